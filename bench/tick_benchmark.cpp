@@ -1,0 +1,58 @@
+// The cost of one tick (counter update and line composition) on the fake run time, and of the whole
+// sweep of starts that the clock tests run. Not a test: run it by hand, see the README.
+
+#include "engine/countdown_clock.h"
+#include "engine/display_text.h"
+#include "tests/fake_runtime.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Tick(benchmark::State& state)
+{
+    FakeRuntime runtime;
+    runtime.OpenWindow(Window::SettingsWindow);
+    runtime.type(Window::SettingsWindow, "编辑框_前", "距离下课还有");
+    runtime.type(Window::SettingsWindow, "编辑框_后", "，请抓紧时间");
+    remainingHours = 1000000;
+    runtime.allocationSizes.reserve(1 << 24);
+    for (auto _ : state) {
+        CountdownTick();
+        benchmark::DoNotOptimize(displayText.get());
+        if (runtime.allocationSizes.size() > (1 << 23)) {
+            state.PauseTiming();
+            runtime.allocationSizes.clear();
+            state.ResumeTiming();
+        }
+    }
+    const double ticks = static_cast<double>(state.iterations());
+    state.counters["allocations/tick"] = static_cast<double>(runtime.releases + runtime.liveBlocks()) / ticks;
+    displayText.reset();
+}
+BENCHMARK(Tick);
+
+void PropertySweep(benchmark::State& state)
+{
+    for (auto _ : state) {
+        long ticks = 0;
+        for (std::int32_t hours = 0; hours <= 2; ++hours)
+            for (std::int32_t minutes = 0; minutes <= 61; ++minutes)
+                for (std::int32_t seconds = 0; seconds <= 61; ++seconds) {
+                    remainingHours = hours;
+                    remainingMinutes = minutes;
+                    remainingSeconds = seconds;
+                    while (!CountdownFinished()) {
+                        UpdateCounters();
+                        ++ticks;
+                    }
+                }
+        benchmark::DoNotOptimize(ticks);
+        state.counters["ticks"] = static_cast<double>(ticks);
+    }
+}
+BENCHMARK(PropertySweep)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

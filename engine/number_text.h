@@ -1,0 +1,20 @@
+#pragma once
+// The number rules behind TextToInteger and IntegerToText, shared by every run time. The run time
+// decodes the bytes; these work on code points and plain ASCII digits.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// Leading and trailing white space is skipped; one optional sign (+ or -, or the full-width ＋ or －);
+// then decimal digits, ASCII or full-width ０ to ９, up to the first other character. No digits gives
+// 0, and a value beyond the 32-bit range saturates at the nearest limit. "12abc" is 12, "abc" is 0.
+std::int32_t ParseInteger(std::u32string_view text);
+
+// Decimal text, no leading zeros, a minus sign when negative; the whole 32-bit range.
+struct IntegerDigits {
+    std::array<char, 12> bytes{};
+    std::size_t length = 0;
+    std::string_view view() const { return {bytes.data(), length}; }
+};
+IntegerDigits FormatInteger(std::int32_t value);

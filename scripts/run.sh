@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts countdown.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCOUNTDOWN_TESTS=OFF -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null
+cmake --build build --target countdown -j"$(nproc)"
+exec build/countdown

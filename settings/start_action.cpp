@@ -1,0 +1,24 @@
+#include "engine/countdown_clock.h"
+#include "settings/settings_window.h"
+
+namespace {
+
+std::int32_t readNumberBox(std::string_view box)
+{
+    WindowRuntime& runtime = Runtime();
+    const Text content = runtime.ReadTextProperty({Window::SettingsWindow, box}, Property::Content);
+    return runtime.TextToInteger(content.isAbsent() ? "" : content.get());
+}
+
+} // namespace
+
+void StartCountdown()
+{
+    using enum Window;
+    remainingHours = readNumberBox("编辑框_时");
+    remainingMinutes = readNumberBox("编辑框_分");
+    remainingSeconds = readNumberBox("编辑框_秒");
+    // Writing the period to the running timer restarts its interval; the timer is never stopped.
+    Runtime().WriteProperty({SettingsWindow, "时钟1"}, Property::Period, FontField::None, 1000);
+    Runtime().OpenWindow(CountdownWindow);
+}

@@ -1,0 +1,135 @@
+#include "countdown/countdown_window.h"
+#include "settings/settings_window.h"
+#include "tests/program_fixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+class CountdownWindowTest : public ProgramTest {
+protected:
+    CountdownWindowTest() { runtime.OpenWindow(Window::SettingsWindow); }
+
+    void start(const char* seconds)
+    {
+        runtime.type(Window::SettingsWindow, "编辑框_秒", seconds);
+        runtime.click(Window::SettingsWindow, "按钮1");
+    }
+    void tick() { runtime.fireTimer(Window::SettingsWindow, "时钟1"); }
+    void refresh() { runtime.fireTimer(Window::CountdownWindow, "时钟1"); }
+    bool open() { return runtime.window(Window::CountdownWindow).open; }
+    std::string shown() { return runtime.caption(Window::CountdownWindow, "透明标签1"); }
+    FakeControl& label() { return runtime.control(Window::CountdownWindow, "透明标签1"); }
+    bool wasRead(std::string_view what)
+    {
+        return std::find(runtime.reads.begin(), runtime.reads.end(), what) != runtime.reads.end();
+    }
+};
+
+TEST_F(CountdownWindowTest, OpensAtItsStoredSizeWithTheRefreshRunning)
+{
+    start("5");
+    const FakeWindow& window = runtime.window(Window::CountdownWindow);
+    EXPECT_EQ(window.state, NormalState);
+    EXPECT_EQ(runtime.control(Window::CountdownWindow, "时钟1").periodMs, 1000);
+    EXPECT_EQ(shown(), "透明标签") << "the stored caption until the first refresh";
+    EXPECT_EQ(label().width, 380);
+    EXPECT_EQ(label().height, 365);
+}
+
+TEST_F(CountdownWindowTest, FullScreenOptionMaximisesOnceAndTheLabelFollows)
+{
+    runtime.check("选择框1", true);
+    start("5");
+    const FakeWindow& window = runtime.window(Window::CountdownWindow);
+    EXPECT_EQ(window.timesCreated, 1) << "the open request inside creation builds nothing";
+    EXPECT_EQ(window.state, FullScreenState);
+    EXPECT_EQ(label().width, FakeRuntime::screenWidth);
+    EXPECT_EQ(label().height, FakeRuntime::screenHeight);
+
+    runtime.resize(Window::CountdownWindow, 500, 400);
+    EXPECT_EQ(label().width, 500);
+    EXPECT_EQ(label().height, 400);
+}
+
+TEST_F(CountdownWindowTest, RefreshShowsTheLatestTicksLine)
+{
+    start("3");
+    refresh();
+    EXPECT_EQ(shown(), "") << "no line before the first tick";
+    tick();
+    refresh();
+    EXPECT_EQ(shown(), "0时0分2秒");
+    EXPECT_FALSE(wasRead("选择框2.Checked") || wasRead("选择框3.Checked") || wasRead("编辑框_完.Content"))
+        << "the completion settings are read only at zero";
+}
+
+TEST_F(CountdownWindowTest, CompletionOptionsAtZero)
+{
+    const struct {
+        const char* name;
+        bool close, showContent;
+        const char* content;
+        bool expectOpen;
+        const char* expectShown;
+    } cases[] = {
+        {"neither option", false, false, "下课", true, "0时0分0秒"},
+        {"close only", true, false, "下课", false, nullptr},
+        {"content only", false, true, "下课了", true, "下课了"},
+        {"content only, empty", false, true, "", true, ""},
+        {"both options close", true, true, "下课", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        runtime.CloseWindow(Window::CountdownWindow);
+        runtime.check("选择框2", c.close);
+        runtime.check("选择框3", c.showContent);
+        runtime.type(Window::SettingsWindow, "编辑框_完", c.content);
+        start("1");
+        tick();
+        refresh();
+        EXPECT_EQ(open(), c.expectOpen) << c.name;
+        if (c.expectShown) {
+            EXPECT_EQ(shown(), c.expectShown) << c.name;
+            refresh();
+            EXPECT_EQ(shown(), c.expectShown) << c.name << ", at every later refresh";
+        }
+    }
+}
+
+TEST_F(CountdownWindowTest, AnAllZeroStartActsAtTheFirstRefresh)
+{
+    runtime.check("选择框3", true);
+    runtime.type(Window::SettingsWindow, "编辑框_完", "时间到");
+    start("");
+    refresh();
+    EXPECT_EQ(shown(), "时间到");
+}
+
+TEST_F(CountdownWindowTest, OptionsChangedAfterZeroCountAtTheNextRefresh)
+{
+    start("1");
+    tick();
+    refresh();
+    runtime.check("选择框3", true);
+    runtime.type(Window::SettingsWindow, "编辑框_完", "结束");
+    refresh();
+    EXPECT_EQ(shown(), "结束");
+    runtime.check("选择框3", false);
+    refresh();
+    EXPECT_EQ(shown(), "0时0分0秒");
+    runtime.check("选择框2", true);
+    refresh();
+    EXPECT_FALSE(open());
+}
+
+TEST_F(CountdownWindowTest, ClosedBeforeTheEndTheTickGoesOnWithoutCompletion)
+{
+    runtime.check("选择框3", true);
+    start("2");
+    runtime.closeByUser(Window::CountdownWindow);
+    tick();
+    tick();
+    refresh();
+    EXPECT_TRUE(CountdownFinished());
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(wasRead("编辑框_完.Content"));
+}

@@ -1,0 +1,345 @@
+#include "tests/fake_runtime.h"
+
+#include "engine/number_text.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <cstring>
+#include <gtest/gtest.h>
+
+std::string Gb(std::string_view utf8)
+{
+    QStringEncoder encoder("GB18030");
+    const QByteArray bytes = encoder(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    return bytes.toStdString();
+}
+
+std::string Utf8(std::string_view gb)
+{
+    QStringDecoder decoder("GB18030");
+    const QString text = decoder(QByteArrayView(gb.data(), static_cast<qsizetype>(gb.size())));
+    return text.toStdString();
+}
+
+namespace {
+const char* propertyName(Property property)
+{
+    switch (property) {
+    case Property::Content: return "Content";
+    case Property::Caption: return "Caption";
+    case Property::Checked: return "Checked";
+    case Property::Period: return "Period";
+    case Property::Width: return "Width";
+    case Property::Height: return "Height";
+    case Property::WindowState: return "WindowState";
+    case Property::Font: return "Font";
+    case Property::TextColour: return "TextColour";
+    }
+    return "?";
+}
+
+std::int32_t* fontField(FakeFont& font, FontField field)
+{
+    switch (field) {
+    case FontField::Size: return &font.size;
+    case FontField::Bold: return &font.bold;
+    case FontField::Italic: return &font.italic;
+    case FontField::Underline: return &font.underline;
+    case FontField::StrikeOut: return &font.strikeOut;
+    default: return nullptr;
+    }
+}
+} // namespace
+
+FakeRuntime::FakeRuntime()
+{
+    InstallRuntime(this);
+}
+
+FakeRuntime::~FakeRuntime()
+{
+    for (const auto& [block, size] : m_live)
+        delete[] block;
+    InstallRuntime(nullptr);
+}
+
+FakeControl& FakeRuntime::control(Window window, std::string_view name)
+{
+    FakeControl* found = find({window, name});
+    static FakeControl nowhere;
+    return found ? *found : nowhere;
+}
+
+FakeControl* FakeRuntime::find(ControlRef ref)
+{
+    if (ref.control.empty())
+        return nullptr; // the window itself
+    if (!LayoutOf(ref.window).find(ref.control)) {
+        ADD_FAILURE() << "no control named " << ref.control << " in its window's layout";
+        return nullptr;
+    }
+    FakeWindow& w = window(ref.window);
+    if (!w.open)
+        return nullptr;
+    return &w.controls.find(ref.control)->second;
+}
+
+void FakeRuntime::build(Window id)
+{
+    const WindowLayout& layout = LayoutOf(id);
+    FakeWindow& w = window(id);
+    w = FakeWindow{};
+    w.open = true;
+    w.width = layout.rect.width;
+    w.height = layout.rect.height;
+    for (const ControlSpec& spec : layout.controls) {
+        FakeControl control;
+        control.text = Gb(spec.caption);
+        control.width = spec.rect.width;
+        control.height = spec.rect.height;
+        w.controls.emplace(std::string(spec.name), control);
+    }
+}
+
+void FakeRuntime::raise(Window id, EventHandler WindowLayout::*handler)
+{
+    if (EventHandler routine = LayoutOf(id).*handler)
+        routine();
+}
+
+void FakeRuntime::type(Window id, std::string_view box, std::string_view utf8)
+{
+    control(id, box).text = Gb(utf8);
+}
+
+void FakeRuntime::check(std::string_view checkBox, bool checked)
+{
+    control(Window::SettingsWindow, checkBox).checked = checked ? 1 : 0;
+}
+
+void FakeRuntime::click(Window id, std::string_view button)
+{
+    const ControlSpec* spec = LayoutOf(id).find(button);
+    ASSERT_TRUE(spec && spec->event == Event::Click) << button << " is no button";
+    if (window(id).open)
+        spec->onEvent();
+}
+
+void FakeRuntime::fireTimer(Window id, std::string_view timer)
+{
+    const ControlSpec* spec = LayoutOf(id).find(timer);
+    ASSERT_TRUE(spec && spec->event == Event::TimerFired) << timer << " is no timer";
+    if (window(id).open && control(id, timer).periodMs != 0)
+        spec->onEvent();
+}
+
+void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
+{
+    FakeWindow& w = window(id);
+    if (!w.open)
+        return;
+    w.width = width;
+    w.height = height;
+    raise(id, &WindowLayout::onResize);
+}
+
+void FakeRuntime::pressOnLabel(Window id, std::string_view label)
+{
+    const ControlSpec* spec = LayoutOf(id).find(label);
+    ASSERT_TRUE(spec && spec->event == Event::Mouse) << label << " takes no mouse event";
+    if (window(id).open)
+        spec->onMouse(10, 20, 0);
+}
+
+void FakeRuntime::closeByUser(Window id)
+{
+    CloseWindow(id);
+}
+
+void FakeRuntime::LoadStartupWindow(Window id)
+{
+    OpenWindow(id);
+}
+
+void FakeRuntime::RunMessageLoop()
+{
+    ++messageLoops;
+    if (duringMessageLoop)
+        duringMessageLoop();
+}
+
+void FakeRuntime::ExitProgram(int code)
+{
+    exitCode = code;
+    if (cleanup)
+        std::exchange(cleanup, nullptr)();
+}
+
+void FakeRuntime::RegisterCleanup(CleanupRoutine routine)
+{
+    cleanup = routine;
+}
+
+std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontField field)
+{
+    reads.push_back(std::string(ref.control) + "." + propertyName(property));
+    FakeControl* c = find(ref);
+    FakeWindow& w = window(ref.window);
+    if (!w.open)
+        return 0;
+    if (ref.control.empty()) {
+        switch (property) {
+        case Property::Width: return w.width;
+        case Property::Height: return w.height;
+        case Property::WindowState: return w.state;
+        default: ADD_FAILURE() << "a window has no " << propertyName(property); return 0;
+        }
+    }
+    if (ref.control == "通用对话框1") {
+        if (property == Property::TextColour)
+            return m_lastDialog.colour;
+        if (std::int32_t* value = fontField(m_lastDialog.font, field))
+            return *value;
+    }
+    switch (property) {
+    case Property::Checked: return c->checked;
+    case Property::Period: return c->periodMs;
+    case Property::Width: return c->width;
+    case Property::Height: return c->height;
+    case Property::TextColour: return c->textColour;
+    case Property::Font:
+        if (std::int32_t* value = fontField(c->font, field))
+            return *value;
+        [[fallthrough]];
+    default: ADD_FAILURE() << ref.control << " has no integer " << propertyName(property); return 0;
+    }
+}
+
+Text FakeRuntime::ReadTextProperty(ControlRef ref, Property property, FontField field)
+{
+    reads.push_back(std::string(ref.control) + "." + propertyName(property));
+    FakeControl* c = find(ref);
+    if (!c)
+        return {};
+    if (ref.control == "通用对话框1" && property == Property::Font && field == FontField::FaceName)
+        return copyOut(m_lastDialog.font.faceName);
+    if (property == Property::Font && field == FontField::FaceName)
+        return copyOut(c->font.faceName);
+    // An empty box reads as an absent text, the harder case for its reader.
+    return c->text.empty() ? Text{} : copyOut(c->text);
+}
+
+void FakeRuntime::WriteProperty(ControlRef ref, Property property, FontField field, std::int32_t value)
+{
+    FakeControl* c = find(ref);
+    FakeWindow& w = window(ref.window);
+    if (!w.open)
+        return;
+    if (ref.control.empty()) {
+        ASSERT_EQ(property, Property::WindowState) << "a window's size is the user's";
+        w.state = value;
+        if (value == FullScreenState)
+            resize(ref.window, screenWidth, screenHeight);
+        return;
+    }
+    switch (property) {
+    case Property::Period: c->periodMs = value; return;
+    case Property::Width: c->width = value; return;
+    case Property::Height: c->height = value; return;
+    case Property::TextColour: c->textColour = value; return;
+    case Property::Checked: c->checked = value; return;
+    case Property::Font:
+        if (std::int32_t* target = fontField(c->font, field)) {
+            *target = value;
+            return;
+        }
+        [[fallthrough]];
+    default: ADD_FAILURE() << ref.control << " takes no integer " << propertyName(property);
+    }
+}
+
+void FakeRuntime::WriteProperty(ControlRef ref, Property property, FontField field, const char* text)
+{
+    FakeControl* c = find(ref);
+    if (!c)
+        return;
+    std::string bytes = text ? text : "";
+    if (property == Property::Font && field == FontField::FaceName)
+        c->font.faceName = std::move(bytes);
+    else
+        c->text = std::move(bytes);
+}
+
+void FakeRuntime::OpenWindow(Window id)
+{
+    if (window(id).open)
+        return;
+    build(id);
+    ++window(id).timesCreated;
+    raise(id, &WindowLayout::onCreate);
+    // Showing the window reports its first size.
+    if (window(id).open)
+        raise(id, &WindowLayout::onResize);
+}
+
+void FakeRuntime::CloseWindow(Window id)
+{
+    window(id).open = false;
+}
+
+std::int32_t FakeRuntime::ShowDialog(ControlRef dialog)
+{
+    find(dialog);
+    ++dialogsShown;
+    if (dialogScripts.empty()) {
+        ADD_FAILURE() << "a dialog was shown that no test scripted";
+        return 0;
+    }
+    m_lastDialog = dialogScripts.front();
+    dialogScripts.pop_front();
+    if (m_lastDialog.whileOpen)
+        m_lastDialog.whileOpen();
+    return m_lastDialog.result;
+}
+
+std::int32_t FakeRuntime::TextToInteger(const char* text)
+{
+    EXPECT_NE(text, nullptr) << "TextToInteger takes no absent text";
+    std::u32string codePoints;
+    for (const char* p = text ? text : ""; *p; ++p)
+        codePoints.push_back(static_cast<unsigned char>(*p));
+    return ParseInteger(codePoints);
+}
+
+Text FakeRuntime::IntegerToText(std::int32_t value)
+{
+    return copyOut(FormatInteger(value).view());
+}
+
+char* FakeRuntime::AllocateMemory(std::size_t size)
+{
+    char* block = new char[size];
+    m_live.emplace(block, size);
+    allocationSizes.push_back(size);
+    return block;
+}
+
+void FakeRuntime::ReleaseMemory(char* block)
+{
+    ++releases;
+    const auto live = m_live.find(block);
+    if (live == m_live.end()) {
+        ADD_FAILURE() << "released a block that is not live";
+        return;
+    }
+    m_live.erase(live);
+    delete[] block;
+}
+
+Text FakeRuntime::copyOut(std::string_view bytes)
+{
+    char* block = AllocateMemory(bytes.size() + 1);
+    std::memcpy(block, bytes.data(), bytes.size());
+    block[bytes.size()] = '\0';
+    return Text::Adopt(block);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A fake run time with the program's variables at their start values, given back when the test ends.
+
+#include "engine/countdown_clock.h"
+#include "engine/display_text.h"
+#include "tests/fake_runtime.h"
+
+#include <gtest/gtest.h>
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest()
+    {
+        remainingHours = remainingMinutes = remainingSeconds = 0;
+        displayText.reset();
+    }
+    ~ProgramTest() override { displayText.reset(); }
+
+    void setCounters(std::int32_t hours, std::int32_t minutes, std::int32_t seconds)
+    {
+        remainingHours = hours;
+        remainingMinutes = minutes;
+        remainingSeconds = seconds;
+    }
+    std::string line() const { return displayText.isAbsent() ? std::string("<absent>") : Utf8(displayText.get()); }
+
+    FakeRuntime runtime;
+};

@@ -1,0 +1,55 @@
+#include "engine/text.h"
+#include "tests/fake_runtime.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextLength, CountsBytesBeforeTheZero)
+{
+    EXPECT_EQ(TextLength(nullptr), 0u);
+    EXPECT_EQ(TextLength(""), 0u);
+    EXPECT_EQ(TextLength(Gb("时").c_str()), 2u);
+    EXPECT_EQ(TextLength(Gb("距离😀").c_str()), 8u) << "a character outside GBK is four bytes";
+}
+
+TEST(ConcatTexts, AllAbsentOrEmptyGivesABlockHoldingOnlyTheZero)
+{
+    FakeRuntime runtime;
+    const Text joined = ConcatTexts({nullptr, "", nullptr});
+    ASSERT_EQ(runtime.allocationSizes, std::vector<std::size_t>{1});
+    EXPECT_EQ(joined.get()[0], '\0');
+}
+
+TEST(ConcatTexts, SingleTextIsCopiedIntoANewBlock)
+{
+    FakeRuntime runtime;
+    const std::string source = Gb("结束");
+    const Text copy = ConcatTexts({source.c_str()});
+    EXPECT_NE(copy.get(), source.c_str());
+    EXPECT_EQ(copy.get(), source);
+    EXPECT_EQ(runtime.allocationSizes, std::vector<std::size_t>{5});
+}
+
+TEST(ConcatTexts, JoinsInOrderWithOneAllocationOfTheTotalPlusOne)
+{
+    FakeRuntime runtime;
+    const std::string before = Gb("距离\n");
+    const char* const pieces[] = {before.c_str(), "1", nullptr, "", "23", "\xCA\xB1"};
+    const Text joined = ConcatTexts(pieces);
+    EXPECT_EQ(Utf8(joined.get()), "距离\n123时");
+    EXPECT_EQ(runtime.allocationSizes, std::vector<std::size_t>{before.size() + 1 + 2 + 2 + 1});
+    EXPECT_EQ(before, Gb("距离\n")) << "a piece was changed";
+}
+
+TEST(TextHandle, ReleasesItsBlockExactlyOnce)
+{
+    FakeRuntime runtime;
+    Text first = ConcatTexts({"a"});
+    Text second = std::move(first);
+    EXPECT_TRUE(first.isAbsent());
+    second = ConcatTexts({"b"}); // releases "a"
+    EXPECT_EQ(runtime.liveBlocks(), 1u);
+    second.reset();
+    second.reset();
+    EXPECT_EQ(runtime.liveBlocks(), 0u);
+    EXPECT_EQ(runtime.releases, 2u);
+}
