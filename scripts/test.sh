@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Sets up, builds with warnings as errors and runs every test through CTest.
+# Sets up, builds with warnings as errors and runs every test through CTest: once as built for users,
+# once more under the address and undefined-behaviour sanitizers, where any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+jobs=$(nproc)
+
 cmake -S . -B build-test -DCOUNTDOWN_WERROR=ON >/dev/null
-cmake --build build-test -j"$(nproc)"
-ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+cmake --build build-test -j"$jobs"
+
+cmake -S . -B build-sanitize -DCOUNTDOWN_WERROR=ON -DCOUNTDOWN_SANITIZE=ON -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize -j"$jobs"
+
+echo "== tests"
+ctest --test-dir build-test --output-on-failure -j"$jobs"
+echo "== tests under the sanitizers"
+LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
