@@ -9,6 +9,8 @@ using enum StartState;
 
 constexpr LabelStyle displayStyle{"黑体", 19};
 
+// One row per control, kept as the table it is.
+// clang-format off
 constexpr std::array controls{
     ControlSpec{"通用对话框1", FontDialog, {288, 40, 48, 48}, "", Shown, {}},
     // The display label: 黑体 at a character height of 19 pixels, normal weight, no italic, underline or
@@ -18,8 +20,12 @@ constexpr std::array controls{
     ControlSpec{"时钟1", Timer, {160, 24, 40, 40}, "", Stopped, {}, Event::TimerFired, RefreshDisplay},
 };
 
+// clang-format on
+
 } // namespace
 
+// clang-format off
 const WindowLayout CountdownWindowLayout{
     Window::CountdownWindow, "", {50, 50, 380, 365}, true, PrepareCountdownWindow, FitDisplayToWindow, controls,
 };
+// clang-format on

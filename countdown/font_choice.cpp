@@ -16,7 +16,8 @@ void ChooseDisplayFont(std::int32_t, std::int32_t, std::int32_t)
         const Text face = runtime.ReadTextProperty(dialog, Property::Font, FontField::FaceName);
         runtime.WriteProperty(label, Property::Font, FontField::FaceName, face.get());
     }
-    for (FontField field : {FontField::Size, FontField::Bold, FontField::Italic, FontField::Underline,
-                            FontField::StrikeOut})
-        runtime.WriteProperty(label, Property::Font, field, runtime.ReadProperty(dialog, Property::Font, field));
+    for (FontField field :
+         {FontField::Size, FontField::Bold, FontField::Italic, FontField::Underline, FontField::StrikeOut})
+        runtime.WriteProperty(label, Property::Font, field,
+                              runtime.ReadProperty(dialog, Property::Font, field));
 }

@@ -15,7 +15,8 @@ void RefreshDisplay()
 {
     using enum Window;
     WindowRuntime& runtime = Runtime();
-    runtime.WriteProperty({CountdownWindow, "透明标签1"}, Property::Caption, FontField::None, displayText.get());
+    runtime.WriteProperty({CountdownWindow, "透明标签1"}, Property::Caption, FontField::None,
+                          displayText.get());
 
     if (CountdownFinished() && optionChecked("选择框2"))
         runtime.CloseWindow(CountdownWindow);
@@ -23,6 +24,7 @@ void RefreshDisplay()
     // Runs whether or not the window was just closed; a closed window ignores the write.
     if (CountdownFinished() && optionChecked("选择框3")) {
         const Text completion = runtime.ReadTextProperty({SettingsWindow, "编辑框_完"}, Property::Content);
-        runtime.WriteProperty({CountdownWindow, "透明标签1"}, Property::Caption, FontField::None, completion.get());
+        runtime.WriteProperty({CountdownWindow, "透明标签1"}, Property::Caption, FontField::None,
+                              completion.get());
     }
 }

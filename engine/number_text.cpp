@@ -7,8 +7,8 @@ namespace {
 
 bool isSpace(char32_t c)
 {
-    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == U'\u3000' ||
-           c == U'\u00A0';
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' ||
+           c == U'\u3000' || c == U'\u00A0';
 }
 
 int digitValue(char32_t c)
@@ -48,7 +48,8 @@ std::int32_t ParseInteger(std::u32string_view text)
     if (negative)
         return magnitude >= limit ? std::numeric_limits<std::int32_t>::min()
                                   : static_cast<std::int32_t>(-magnitude);
-    return magnitude >= limit ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(magnitude);
+    return magnitude >= limit ? std::numeric_limits<std::int32_t>::max()
+                              : static_cast<std::int32_t>(magnitude);
 }
 
 IntegerDigits FormatInteger(std::int32_t value)

@@ -13,8 +13,7 @@ std::size_t TextLength(const char* text);
 // Joins the texts in order into one new block from AllocateMemory: one allocation of the total length
 // plus one, each piece measured once and copied once, a zero byte at the end. The pieces are neither
 // changed nor released, so constants may be passed.
-template <std::size_t N>
-Text ConcatTexts(const char* const (&pieces)[N])
+template <std::size_t N> Text ConcatTexts(const char* const (&pieces)[N])
 {
     static_assert(N >= 1);
     std::size_t lengths[N];

@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 
 FontColourDialog::FontColourDialog(const QFont& font, const QColor& colour, QWidget* parent)
-    : QDialog(parent), m_fonts(new QFontDialog(font, this)), m_colourButton(new QPushButton(this)), m_colour(colour)
+    : QDialog(parent), m_fonts(new QFontDialog(font, this)), m_colourButton(new QPushButton(this)),
+      m_colour(colour)
 {
     setWindowTitle(QStringLiteral("字体"));
 

@@ -43,13 +43,19 @@ QColor fromColourValue(std::int32_t value)
 std::int32_t readFontField(const QFont& font, FontField field)
 {
     switch (field) {
-    case FontField::Size: return font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
-    case FontField::Bold: return font.bold() ? 1 : 0;
-    case FontField::Italic: return font.italic() ? 1 : 0;
-    case FontField::Underline: return font.underline() ? 1 : 0;
-    case FontField::StrikeOut: return font.strikeOut() ? 1 : 0;
+    case FontField::Size:
+        return font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+    case FontField::Bold:
+        return font.bold() ? 1 : 0;
+    case FontField::Italic:
+        return font.italic() ? 1 : 0;
+    case FontField::Underline:
+        return font.underline() ? 1 : 0;
+    case FontField::StrikeOut:
+        return font.strikeOut() ? 1 : 0;
     case FontField::None:
-    case FontField::FaceName: break;
+    case FontField::FaceName:
+        break;
     }
     return 0;
 }
@@ -61,12 +67,21 @@ void writeFontField(QFont& font, FontField field, std::int32_t value)
         if (value > 0)
             font.setPointSize(value);
         break;
-    case FontField::Bold: font.setBold(value != 0); break;
-    case FontField::Italic: font.setItalic(value != 0); break;
-    case FontField::Underline: font.setUnderline(value != 0); break;
-    case FontField::StrikeOut: font.setStrikeOut(value != 0); break;
+    case FontField::Bold:
+        font.setBold(value != 0);
+        break;
+    case FontField::Italic:
+        font.setItalic(value != 0);
+        break;
+    case FontField::Underline:
+        font.setUnderline(value != 0);
+        break;
+    case FontField::StrikeOut:
+        font.setStrikeOut(value != 0);
+        break;
     case FontField::None:
-    case FontField::FaceName: break;
+    case FontField::FaceName:
+        break;
     }
 }
 
@@ -106,7 +121,8 @@ QObject* QtWindowRuntime::find(ControlRef ref)
         return window.widget;
     QObject* found = control(ref.window, ref.control);
     if (!found)
-        qWarning("countdown: no control named %.*s", static_cast<int>(ref.control.size()), ref.control.data());
+        qWarning("countdown: no control named %.*s", static_cast<int>(ref.control.size()),
+                 ref.control.data());
     return found;
 }
 
@@ -148,11 +164,16 @@ std::int32_t QtWindowRuntime::ReadProperty(ControlRef ref, Property property, Fo
     if (ref.control.empty()) {
         auto* window = static_cast<QWidget*>(object);
         switch (property) {
-        case Property::Width: return window->width();
-        case Property::Height: return window->height();
+        case Property::Width:
+            return window->width();
+        case Property::Height:
+            return window->height();
         case Property::WindowState:
-            return window->isMaximized() ? FullScreenState : window->isMinimized() ? MinimisedState : NormalState;
-        default: return 0;
+            return window->isMaximized()   ? FullScreenState
+                   : window->isMinimized() ? MinimisedState
+                                           : NormalState;
+        default:
+            return 0;
         }
     }
     if (auto* checkBox = qobject_cast<QCheckBox*>(object))
@@ -161,11 +182,16 @@ std::int32_t QtWindowRuntime::ReadProperty(ControlRef ref, Property property, Fo
         return property == Property::Period && timer->isActive() ? timer->interval() : 0;
     if (auto* label = qobject_cast<QLabel*>(object)) {
         switch (property) {
-        case Property::Width: return label->width();
-        case Property::Height: return label->height();
-        case Property::TextColour: return toColourValue(label->palette().color(QPalette::WindowText));
-        case Property::Font: return readFontField(label->font(), field);
-        default: return 0;
+        case Property::Width:
+            return label->width();
+        case Property::Height:
+            return label->height();
+        case Property::TextColour:
+            return toColourValue(label->palette().color(QPalette::WindowText));
+        case Property::Font:
+            return readFontField(label->font(), field);
+        default:
+            return 0;
         }
     }
     // The font dialog's results: the last confirmed choice, or its defaults.
@@ -204,7 +230,8 @@ void QtWindowRuntime::WriteProperty(ControlRef ref, Property property, FontField
     if (ref.control.empty()) {
         auto* window = static_cast<QWidget*>(object);
         if (property == Property::WindowState) {
-            const Qt::WindowStates kept = window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
+            const Qt::WindowStates kept =
+                window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
             window->setWindowState(value == FullScreenState  ? kept | Qt::WindowMaximized
                                    : value == MinimisedState ? kept | Qt::WindowMinimized
                                                              : kept);
@@ -226,8 +253,12 @@ void QtWindowRuntime::WriteProperty(ControlRef ref, Property property, FontField
     }
     if (auto* label = qobject_cast<QLabel*>(object)) {
         switch (property) {
-        case Property::Width: label->resize(value, label->height()); break;
-        case Property::Height: label->resize(label->width(), value); break;
+        case Property::Width:
+            label->resize(value, label->height());
+            break;
+        case Property::Height:
+            label->resize(label->width(), value);
+            break;
         case Property::TextColour: {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, fromColourValue(value));
@@ -240,7 +271,8 @@ void QtWindowRuntime::WriteProperty(ControlRef ref, Property property, FontField
             label->setFont(font);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -409,7 +441,8 @@ QObject* QtWindowRuntime::buildControl(QWidget* window, const ControlSpec& spec)
     case ControlKind::LineEdit: {
         auto* line = new QLineEdit(window);
         // One optional sign and digits, ASCII or full-width; white space around them is allowed.
-        static const QRegularExpression number(QStringLiteral("\\s*[-+\uFF0B\uFF0D]?[0-9\uFF10-\uFF19]*\\s*"));
+        static const QRegularExpression number(
+            QStringLiteral("\\s*[-+\uFF0B\uFF0D]?[0-9\uFF10-\uFF19]*\\s*"));
         line->setValidator(new QRegularExpressionValidator(number, line));
         line->setAccessibleName(fromSource(spec.accessibleName));
         line->setGeometry(rect);

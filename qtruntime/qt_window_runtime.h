@@ -17,7 +17,7 @@
 class FontColourDialog;
 
 class QtWindowRuntime : public WindowRuntime {
-public:
+  public:
     QtWindowRuntime();
     ~QtWindowRuntime() override;
 
@@ -44,7 +44,7 @@ public:
     char* AllocateMemory(std::size_t size) override;
     void ReleaseMemory(char* block) override;
 
-private:
+  private:
     struct BuiltWindow {
         QPointer<QWidget> widget;
         std::map<std::string, QPointer<QObject>, std::less<>> controls;

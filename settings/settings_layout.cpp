@@ -9,6 +9,8 @@ using enum ControlKind;
 using enum StartState;
 
 // Listed in keyboard-focus order: the options, the button, the number boxes, the text boxes.
+// One row per control, kept as the table it is.
+// clang-format off
 constexpr std::array controls{
     ControlSpec{"选择框1", CheckBox, {24, 16, 88, 24}, "全屏倒计时", Unchecked, {}},
     ControlSpec{"选择框2", CheckBox, {24, 40, 152, 32}, "倒计时完毕是否关闭倒计时页面", Unchecked, {}},
@@ -33,8 +35,12 @@ constexpr std::array controls{
     ControlSpec{"时钟1", Timer, {}, "", Stopped, {}, Event::TimerFired, SettingsTimerFired},
 };
 
+// clang-format on
+
 } // namespace
 
+// clang-format off
 const WindowLayout SettingsWindowLayout{
     Window::SettingsWindow, "倒计时设置", {50, 50, 271, 525}, false, nullptr, nullptr, controls,
 };
+// clang-format on

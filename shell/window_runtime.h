@@ -43,7 +43,7 @@ class Text;
 using CleanupRoutine = void (*)();
 
 class WindowRuntime {
-public:
+  public:
     virtual ~WindowRuntime() = default;
 
     virtual void LoadStartupWindow(Window window) = 0;
@@ -61,8 +61,7 @@ public:
     virtual void WriteProperty(ControlRef control, Property property, FontField field,
                                std::int32_t value) = 0;
     // The text is copied; an absent (null) text writes the empty text.
-    virtual void WriteProperty(ControlRef control, Property property, FontField field,
-                               const char* text) = 0;
+    virtual void WriteProperty(ControlRef control, Property property, FontField field, const char* text) = 0;
 
     // Builds the window from its layout, raises its creation event and shows it. Does nothing for a
     // window that is open, also while its creation event runs. Returns at once.
@@ -87,7 +86,7 @@ void InstallRuntime(WindowRuntime* runtime);
 
 // A text from the run time's memory, or absent. It hands its block back to ReleaseMemory exactly once.
 class Text {
-public:
+  public:
     Text() = default;
     static Text Adopt(char* block)
     {
@@ -121,6 +120,6 @@ public:
         }
     }
 
-private:
+  private:
     char* m_block = nullptr;
 };

@@ -94,8 +94,9 @@ TEST(CountdownClock, EdgeStartsTakeTheirTickCounts)
     const struct {
         Counters start;
         long ticks;
-    } cases[] = {{{0, 0, 1}, 1}, {{0, 1, 1}, 61}, {{0, 1, 2}, 62}, {{0, 2, 1}, 121}, {{1, 0, 5}, 3605},
-                 {{1, 0, 2}, 3602}, {{1, 1, 1}, 3661}, {{0, 75, 1}, 4501}, {{0, 0, 90}, 90}, {{10, 0, 0}, 36000}};
+    } cases[] = {{{0, 0, 1}, 1},    {{0, 1, 1}, 61},    {{0, 1, 2}, 62},   {{0, 2, 1}, 121},
+                 {{1, 0, 5}, 3605}, {{1, 0, 2}, 3602},  {{1, 1, 1}, 3661}, {{0, 75, 1}, 4501},
+                 {{0, 0, 90}, 90},  {{10, 0, 0}, 36000}};
     for (const auto& c : cases)
         EXPECT_EQ(ticksToFinish(c.start, c.ticks + 1), c.ticks) << "start " << c.start;
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 class DisplayTextTest : public ProgramTest {
-protected:
+  protected:
     DisplayTextTest() { runtime.OpenWindow(Window::SettingsWindow); }
 };
 
@@ -23,7 +23,8 @@ TEST_F(DisplayTextTest, LinesAreByteExactInABlockOneByteLonger)
         {"negative seconds keep their sign", 0, 0, -6, "", "", "0时0分-6秒"},
         {"the most negative value", 0, 0, -2147483647 - 1, "", "", "0时0分-2147483648秒"},
         {"texts around", 0, 1, 60, "距离", "结束", "距离0时1分60秒结束"},
-        {"line breaks pass unchanged", 0, 0, 5, "第一行\n第二行\n", "\r\n尾", "第一行\n第二行\n0时0分5秒\r\n尾"},
+        {"line breaks pass unchanged", 0, 0, 5, "第一行\n第二行\n", "\r\n尾",
+         "第一行\n第二行\n0时0分5秒\r\n尾"},
         {"characters outside GBK survive", 0, 0, 5, "😀", "𠀀", "😀0时0分5秒𠀀"},
     };
     for (const auto& c : cases) {

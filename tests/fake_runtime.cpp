@@ -25,15 +25,24 @@ namespace {
 const char* propertyName(Property property)
 {
     switch (property) {
-    case Property::Content: return "Content";
-    case Property::Caption: return "Caption";
-    case Property::Checked: return "Checked";
-    case Property::Period: return "Period";
-    case Property::Width: return "Width";
-    case Property::Height: return "Height";
-    case Property::WindowState: return "WindowState";
-    case Property::Font: return "Font";
-    case Property::TextColour: return "TextColour";
+    case Property::Content:
+        return "Content";
+    case Property::Caption:
+        return "Caption";
+    case Property::Checked:
+        return "Checked";
+    case Property::Period:
+        return "Period";
+    case Property::Width:
+        return "Width";
+    case Property::Height:
+        return "Height";
+    case Property::WindowState:
+        return "WindowState";
+    case Property::Font:
+        return "Font";
+    case Property::TextColour:
+        return "TextColour";
     }
     return "?";
 }
@@ -41,12 +50,18 @@ const char* propertyName(Property property)
 std::int32_t* fontField(FakeFont& font, FontField field)
 {
     switch (field) {
-    case FontField::Size: return &font.size;
-    case FontField::Bold: return &font.bold;
-    case FontField::Italic: return &font.italic;
-    case FontField::Underline: return &font.underline;
-    case FontField::StrikeOut: return &font.strikeOut;
-    default: return nullptr;
+    case FontField::Size:
+        return &font.size;
+    case FontField::Bold:
+        return &font.bold;
+    case FontField::Italic:
+        return &font.italic;
+    case FontField::Underline:
+        return &font.underline;
+    case FontField::StrikeOut:
+        return &font.strikeOut;
+    default:
+        return nullptr;
     }
 }
 } // namespace
@@ -189,10 +204,15 @@ std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontFi
         return 0;
     if (ref.control.empty()) {
         switch (property) {
-        case Property::Width: return w.width;
-        case Property::Height: return w.height;
-        case Property::WindowState: return w.state;
-        default: ADD_FAILURE() << "a window has no " << propertyName(property); return 0;
+        case Property::Width:
+            return w.width;
+        case Property::Height:
+            return w.height;
+        case Property::WindowState:
+            return w.state;
+        default:
+            ADD_FAILURE() << "a window has no " << propertyName(property);
+            return 0;
         }
     }
     if (ref.control == "通用对话框1") {
@@ -202,16 +222,23 @@ std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontFi
             return *value;
     }
     switch (property) {
-    case Property::Checked: return c->checked;
-    case Property::Period: return c->periodMs;
-    case Property::Width: return c->width;
-    case Property::Height: return c->height;
-    case Property::TextColour: return c->textColour;
+    case Property::Checked:
+        return c->checked;
+    case Property::Period:
+        return c->periodMs;
+    case Property::Width:
+        return c->width;
+    case Property::Height:
+        return c->height;
+    case Property::TextColour:
+        return c->textColour;
     case Property::Font:
         if (std::int32_t* value = fontField(c->font, field))
             return *value;
         [[fallthrough]];
-    default: ADD_FAILURE() << ref.control << " has no integer " << propertyName(property); return 0;
+    default:
+        ADD_FAILURE() << ref.control << " has no integer " << propertyName(property);
+        return 0;
     }
 }
 
@@ -243,18 +270,29 @@ void FakeRuntime::WriteProperty(ControlRef ref, Property property, FontField fie
         return;
     }
     switch (property) {
-    case Property::Period: c->periodMs = value; return;
-    case Property::Width: c->width = value; return;
-    case Property::Height: c->height = value; return;
-    case Property::TextColour: c->textColour = value; return;
-    case Property::Checked: c->checked = value; return;
+    case Property::Period:
+        c->periodMs = value;
+        return;
+    case Property::Width:
+        c->width = value;
+        return;
+    case Property::Height:
+        c->height = value;
+        return;
+    case Property::TextColour:
+        c->textColour = value;
+        return;
+    case Property::Checked:
+        c->checked = value;
+        return;
     case Property::Font:
         if (std::int32_t* target = fontField(c->font, field)) {
             *target = value;
             return;
         }
         [[fallthrough]];
-    default: ADD_FAILURE() << ref.control << " takes no integer " << propertyName(property);
+    default:
+        ADD_FAILURE() << ref.control << " takes no integer " << propertyName(property);
     }
 }
 

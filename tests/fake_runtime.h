@@ -55,7 +55,7 @@ struct DialogScript {
 };
 
 class FakeRuntime : public WindowRuntime {
-public:
+  public:
     // The maximised client size of the fake screen.
     static constexpr std::int32_t screenWidth = 1920;
     static constexpr std::int32_t screenHeight = 1040;
@@ -109,7 +109,7 @@ public:
     char* AllocateMemory(std::size_t size) override;
     void ReleaseMemory(char* block) override;
 
-private:
+  private:
     FakeControl* find(ControlRef control);
     Text copyOut(std::string_view bytes);
     void build(Window window);

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     ProgramTest()
     {
         remainingHours = remainingMinutes = remainingSeconds = 0;
@@ -22,7 +22,10 @@ protected:
         remainingMinutes = minutes;
         remainingSeconds = seconds;
     }
-    std::string line() const { return displayText.isAbsent() ? std::string("<absent>") : Utf8(displayText.get()); }
+    std::string line() const
+    {
+        return displayText.isAbsent() ? std::string("<absent>") : Utf8(displayText.get());
+    }
 
     FakeRuntime runtime;
 };

@@ -18,7 +18,7 @@
 class CountdownWindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QtWindowRuntime* runtime = nullptr;
 
     template <typename T> T* setting(const char* name)
@@ -44,7 +44,7 @@ private:
         });
     }
 
-private slots:
+  private slots:
     void init()
     {
         remainingHours = remainingMinutes = remainingSeconds = 0;
@@ -122,9 +122,11 @@ private slots:
         start(QStringLiteral("1"));
         runtime->CloseWindow(Window::CountdownWindow);
         QVERIFY(!window());
-        runtime->WriteProperty({Window::CountdownWindow, "透明标签1"}, Property::Caption, FontField::None, "x");
+        runtime->WriteProperty({Window::CountdownWindow, "透明标签1"}, Property::Caption, FontField::None,
+                               "x");
         QCOMPARE(Runtime().ReadProperty({Window::CountdownWindow, ""}, Property::Width, FontField::None), 0);
-        QVERIFY(Runtime().ReadTextProperty({Window::CountdownWindow, "透明标签1"}, Property::Caption).isAbsent());
+        QVERIFY(
+            Runtime().ReadTextProperty({Window::CountdownWindow, "透明标签1"}, Property::Caption).isAbsent());
     }
 
     void aCancelledDialogChangesNothing()

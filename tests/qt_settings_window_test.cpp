@@ -18,7 +18,7 @@
 class SettingsWindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QtWindowRuntime* runtime = nullptr;
     QWidget* window() { return runtime->widget(Window::SettingsWindow); }
     template <typename T> T* control(const char* name)
@@ -35,7 +35,7 @@ private:
         }
     }
 
-private slots:
+  private slots:
     void init()
     {
         remainingHours = remainingMinutes = remainingSeconds = 0;
@@ -72,7 +72,9 @@ private slots:
                 QVERIFY(!qobject_cast<QCheckBox*>(object)->isChecked());
                 QCOMPARE(qobject_cast<QCheckBox*>(object)->accessibleName(), caption);
                 break;
-            case ControlKind::Button: QCOMPARE(qobject_cast<QPushButton*>(object)->text(), caption); break;
+            case ControlKind::Button:
+                QCOMPARE(qobject_cast<QPushButton*>(object)->text(), caption);
+                break;
             case ControlKind::TransparentLabel:
                 QCOMPARE(qobject_cast<QLabel*>(object)->text(), caption);
                 QVERIFY(!qobject_cast<QLabel*>(object)->autoFillBackground());
@@ -85,15 +87,19 @@ private slots:
                 QVERIFY(qobject_cast<QPlainTextEdit*>(object)->toPlainText().isEmpty());
                 QVERIFY(!qobject_cast<QWidget*>(object)->accessibleName().isEmpty());
                 break;
-            case ControlKind::Timer: QVERIFY(!qobject_cast<QTimer*>(object)->isActive()); break;
-            case ControlKind::FontDialog: QFAIL("the settings window has no dialog"); break;
+            case ControlKind::Timer:
+                QVERIFY(!qobject_cast<QTimer*>(object)->isActive());
+                break;
+            case ControlKind::FontDialog:
+                QFAIL("the settings window has no dialog");
+                break;
             }
         }
     }
 
     void focusMovesFromTheOptionsToTheButtonToTheBoxes()
     {
-        const char* expected[] = {"选择框1", "选择框2", "选择框3", "按钮1", "编辑框_时",
+        const char* expected[] = {"选择框1",   "选择框2",   "选择框3",   "按钮1",     "编辑框_时",
                                   "编辑框_分", "编辑框_秒", "编辑框_前", "编辑框_后", "编辑框_完"};
         QWidget* widget = control<QWidget>(expected[0]);
         for (const char* name : expected) {
@@ -117,7 +123,8 @@ private slots:
     void textsCrossAsGb18030WithNothingLost()
     {
         control<QPlainTextEdit>("编辑框_前")->setPlainText(QStringLiteral("距离\n下课😀"));
-        const Text read = Runtime().ReadTextProperty({Window::SettingsWindow, "编辑框_前"}, Property::Content);
+        const Text read =
+            Runtime().ReadTextProperty({Window::SettingsWindow, "编辑框_前"}, Property::Content);
         QCOMPARE(QByteArray(read.get()), ToProgramText(QStringLiteral("距离\n下课😀")));
         QCOMPARE(QByteArray("\xCA\xB1"), ToProgramText(QStringLiteral("时")));
         QCOMPARE(FromProgramText(read.get()), QStringLiteral("距离\n下课😀"));
@@ -129,12 +136,21 @@ private slots:
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QList<int>>("counters");
-        QTest::newRow("empty") << "" << "" << "" << QList<int>{0, 0, 0};
-        QTest::newRow("digits") << "1" << "2" << "3" << QList<int>{1, 2, 3};
-        QTest::newRow("negative") << "-1" << "" << "5" << QList<int>{-1, 0, 5};
-        QTest::newRow("full-width") << "１" << "－２" << "０３" << QList<int>{1, -2, 3};
-        QTest::newRow("overflow") << "99999999999" << "" << "-99999999999"
-                                  << QList<int>{2147483647, 0, -2147483647 - 1};
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "" << QList<int>{0, 0, 0};
+        QTest::newRow("digits") << "1"
+                                << "2"
+                                << "3" << QList<int>{1, 2, 3};
+        QTest::newRow("negative") << "-1"
+                                  << ""
+                                  << "5" << QList<int>{-1, 0, 5};
+        QTest::newRow("full-width") << "１"
+                                    << "－２"
+                                    << "０３" << QList<int>{1, -2, 3};
+        QTest::newRow("overflow") << "99999999999"
+                                  << ""
+                                  << "-99999999999" << QList<int>{2147483647, 0, -2147483647 - 1};
     }
     void pressLoadsTheCountersAndStartsTheTick()
     {
@@ -176,7 +192,7 @@ private slots:
 class ProgramExitTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void closingTheSettingsWindowEndsWithZeroAndOneCleanup()
     {
         QtWindowRuntime runtime;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 class StartActionTest : public ProgramTest {
-protected:
+  protected:
     StartActionTest() { runtime.OpenWindow(Window::SettingsWindow); }
 
     void enter(const char* hours, const char* minutes, const char* seconds)
@@ -64,7 +64,8 @@ TEST_F(StartActionTest, ALaterPressRestartsFromTheBoxesInTheSameWindow)
     enter("", "", "2");
     press();
     EXPECT_EQ(runtime.window(Window::CountdownWindow).timesCreated, 1) << "an open window is not built again";
-    EXPECT_EQ(runtime.window(Window::CountdownWindow).state, NormalState) << "the option is read only at creation";
+    EXPECT_EQ(runtime.window(Window::CountdownWindow).state, NormalState)
+        << "the option is read only at creation";
     EXPECT_EQ(line(), "0时4分59秒") << "the display keeps the previous line until the next tick";
 
     runtime.fireTimer(Window::SettingsWindow, "时钟1");
