@@ -2,6 +2,7 @@
 
 #include "engine/number_text.h"
 #include "qtruntime/font_colour_dialog.h"
+#include "qtruntime/grid_timer.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/runtime_widgets.h"
 
@@ -178,8 +179,8 @@ std::int32_t QtWindowRuntime::ReadProperty(ControlRef ref, Property property, Fo
     }
     if (auto* checkBox = qobject_cast<QCheckBox*>(object))
         return property == Property::Checked && checkBox->isChecked() ? 1 : 0;
-    if (auto* timer = qobject_cast<QTimer*>(object))
-        return property == Property::Period && timer->isActive() ? timer->interval() : 0;
+    if (auto* timer = qobject_cast<GridTimer*>(object))
+        return property == Property::Period ? static_cast<std::int32_t>(timer->period().count()) : 0;
     if (auto* label = qobject_cast<QLabel*>(object)) {
         switch (property) {
         case Property::Width:
@@ -238,10 +239,10 @@ void QtWindowRuntime::WriteProperty(ControlRef ref, Property property, FontField
         }
         return;
     }
-    if (auto* timer = qobject_cast<QTimer*>(object)) {
-        // Starting a running timer restarts its interval.
+    if (auto* timer = qobject_cast<GridTimer*>(object)) {
+        // Starting a running timer restarts its grid, so the next event comes a full period later.
         if (property == Property::Period && value > 0)
-            timer->start(value);
+            timer->start(std::chrono::milliseconds(value));
         else if (property == Property::Period)
             timer->stop();
         return;
@@ -325,7 +326,7 @@ void QtWindowRuntime::windowClosing(Window window)
     if (closing.dialog)
         closing.dialog->reject();
     for (auto& [name, object] : closing.controls)
-        if (auto* timer = qobject_cast<QTimer*>(object.data()))
+        if (auto* timer = qobject_cast<GridTimer*>(object.data()))
             timer->stop();
     // Everything chosen for this window goes with it; the next open builds it anew from its table.
     closing = BuiltWindow{};
@@ -458,14 +459,9 @@ QObject* QtWindowRuntime::buildControl(QWidget* window, const ControlSpec& spec)
         built = box;
         break;
     }
-    case ControlKind::Timer: {
-        auto* timer = new QTimer(window);
-        timer->setTimerType(Qt::PreciseTimer);
-        if (EventHandler fired = spec.onEvent)
-            QObject::connect(timer, &QTimer::timeout, timer, [fired] { fired(); });
-        built = timer;
+    case ControlKind::Timer:
+        built = new GridTimer(spec.onEvent, window);
         break;
-    }
     case ControlKind::FontDialog:
         // Built only while it is shown; this stands for it among the window's controls.
         built = new QObject(window);

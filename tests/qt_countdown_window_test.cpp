@@ -2,6 +2,7 @@
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
 #include "qtruntime/font_colour_dialog.h"
+#include "qtruntime/grid_timer.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/qt_window_runtime.h"
 
@@ -72,9 +73,9 @@ class CountdownWindowTest : public QObject {
         QCOMPARE(label()->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(label()->alignment(), Qt::AlignCenter);
         QVERIFY(label()->wordWrap());
-        QTimer* refresh = qobject_cast<QTimer*>(runtime->control(Window::CountdownWindow, "时钟1"));
+        GridTimer* refresh = qobject_cast<GridTimer*>(runtime->control(Window::CountdownWindow, "时钟1"));
         QVERIFY(refresh->isActive());
-        QCOMPARE(refresh->interval(), 1000);
+        QCOMPARE(refresh->period().count(), 1000);
     }
 
     void fullScreenMaximisesAndTheLabelFollowsEverySize()
@@ -113,7 +114,7 @@ class CountdownWindowTest : public QObject {
         start(QStringLiteral("1"));
         QTRY_VERIFY_WITH_TIMEOUT(!runtime->widget(Window::CountdownWindow), 3500);
         QVERIFY(runtime->widget(Window::SettingsWindow)->isVisible());
-        QVERIFY2(qobject_cast<QTimer*>(runtime->control(Window::SettingsWindow, "时钟1"))->isActive(),
+        QVERIFY2(qobject_cast<GridTimer*>(runtime->control(Window::SettingsWindow, "时钟1"))->isActive(),
                  "the tick goes on");
     }
 
@@ -183,7 +184,7 @@ class CountdownWindowTest : public QObject {
         start(QStringLiteral("9"));
         QCOMPARE(label()->text(), QStringLiteral("透明标签"));
         QCOMPARE(label()->font().pixelSize(), 19);
-        QVERIFY(qobject_cast<QTimer*>(runtime->control(Window::CountdownWindow, "时钟1"))->isActive());
+        QVERIFY(qobject_cast<GridTimer*>(runtime->control(Window::CountdownWindow, "时钟1"))->isActive());
     }
 };
 

@@ -1,7 +1,9 @@
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
+#include "qtruntime/grid_timer.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/qt_window_runtime.h"
+#include "qtruntime/suspend_aware_clock.h"
 #include "settings/settings_window.h"
 #include "shell/program.h"
 
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 class SettingsWindowTest : public QObject {
@@ -88,7 +91,7 @@ class SettingsWindowTest : public QObject {
                 QVERIFY(!qobject_cast<QWidget*>(object)->accessibleName().isEmpty());
                 break;
             case ControlKind::Timer:
-                QVERIFY(!qobject_cast<QTimer*>(object)->isActive());
+                QVERIFY(!qobject_cast<GridTimer*>(object)->isActive());
                 break;
             case ControlKind::FontDialog:
                 QFAIL("the settings window has no dialog");
@@ -163,10 +166,9 @@ class SettingsWindowTest : public QObject {
         control<QLineEdit>("编辑框_秒")->setText(seconds);
         press();
         QCOMPARE((QList<int>{remainingHours, remainingMinutes, remainingSeconds}), counters);
-        QTimer* tick = control<QTimer>("时钟1");
+        GridTimer* tick = control<GridTimer>("时钟1");
         QVERIFY(tick->isActive());
-        QCOMPARE(tick->interval(), 1000);
-        QCOMPARE(tick->timerType(), Qt::PreciseTimer);
+        QCOMPARE(tick->period().count(), 1000);
         QVERIFY(runtime->widget(Window::CountdownWindow));
         QVERIFY2(window()->isVisible(), "the settings stay open beside the countdown");
     }
@@ -176,7 +178,17 @@ class SettingsWindowTest : public QObject {
         press();
         QTest::qWait(600);
         press();
-        QVERIFY2(control<QTimer>("时钟1")->remainingTime() > 900, "the next tick comes a full second later");
+        const auto untilNextTick = control<GridTimer>("时钟1")->nextDue() - SuspendAwareNow();
+        QVERIFY2(untilNextTick > std::chrono::milliseconds(900), "the next tick comes a full second later");
+    }
+
+    void aStalledThreadGetsEveryTickItOwes()
+    {
+        control<QLineEdit>("编辑框_秒")->setText(QStringLiteral("30"));
+        press();
+        QThread::msleep(3200);
+        QTest::qWait(100);
+        QCOMPARE(remainingSeconds, 27);
     }
 
     void theTickTimerDrivesTheCountdown()

@@ -1,0 +1,95 @@
+#include "qtruntime/grid_timer.h"
+#include "qtruntime/tick_grid.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+TEST(TickGrid, OwesOneEventPerElapsedPeriodOnAFixedGrid)
+{
+    TickGrid grid;
+    grid.start(100s, 1000ms);
+    EXPECT_EQ(grid.collect(100s + 999ms), 0);
+    EXPECT_EQ(grid.collect(101s + 3ms), 1);
+    EXPECT_EQ(grid.nextDue(), 102s) << "a late event does not move the grid";
+    EXPECT_EQ(grid.collect(107s + 500ms), 6) << "a stall is owed every due time it passed: 102 to 107";
+    EXPECT_EQ(grid.collect(107s + 900ms), 0);
+    grid.stop();
+    EXPECT_EQ(grid.collect(200s), 0);
+}
+
+class GridTimerTest : public ::testing::Test {
+  protected:
+    std::chrono::nanoseconds now = 5000s;
+    int fired = 0;
+    GridTimer timer{[this] { ++fired; }, nullptr, [this] { return now; }};
+
+    // What the wake-up would do at each of these moments.
+    void runUntil(std::chrono::nanoseconds end, std::chrono::nanoseconds step)
+    {
+        while (now < end) {
+            now = std::min(now + step, end);
+            timer.deliverOwed();
+        }
+    }
+};
+
+TEST_F(GridTimerTest, AFiveSecondStallDeliversExactlyFiveEvents)
+{
+    timer.start(1000ms);
+    now += 5s + 20ms;
+    timer.deliverOwed();
+    EXPECT_EQ(fired, 5);
+}
+
+TEST_F(GridTimerTest, TenSimulatedMinutesDeliverSixHundredEvents)
+{
+    timer.start(1000ms);
+    const auto end = now + 600s;
+    runUntil(end, 7ms);
+    EXPECT_EQ(fired, 600);
+}
+
+TEST_F(GridTimerTest, ARestartInTheMiddleStartsANewGrid)
+{
+    timer.start(1000ms);
+    now += 2s + 600ms;
+    timer.deliverOwed();
+    ASSERT_EQ(fired, 2);
+
+    timer.start(1000ms); // a press of the button
+    now += 900ms;
+    timer.deliverOwed();
+    EXPECT_EQ(fired, 2) << "the next event comes a full period after the restart";
+    now += 100ms;
+    timer.deliverOwed();
+    EXPECT_EQ(fired, 3);
+}
+
+TEST_F(GridTimerTest, LatenessIsMeasuredAgainstEachDueTime)
+{
+    std::vector<std::chrono::nanoseconds> lateness;
+    timer.delivered = [&](std::chrono::nanoseconds late) { lateness.push_back(late); };
+    timer.start(1000ms);
+    now += 3s + 250ms;
+    timer.deliverOwed();
+    EXPECT_EQ(lateness, (std::vector<std::chrono::nanoseconds>{2250ms, 1250ms, 250ms}));
+}
+
+TEST_F(GridTimerTest, AStoppedTimerOwesNothing)
+{
+    timer.start(1000ms);
+    timer.stop();
+    now += 10s;
+    timer.deliverOwed();
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(timer.period(), 0ms);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
