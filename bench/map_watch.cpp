@@ -49,8 +49,8 @@ int main(int argc, char** argv)
     double painted = -1;
     XWindowAttributes attributes;
     while (painted < 0 && msSince(started) < 10000 && XGetWindowAttributes(display, window, &attributes)) {
-        XImage* pixel = XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes,
-                                  ZPixmap);
+        XImage* pixel =
+            XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
         if (pixel) {
             if ((XGetPixel(pixel, 0, 0) & 0xFFFFFF) != 0)
                 painted = msSince(started);

@@ -6,6 +6,7 @@
 #include "engine/display_text.h"
 #include "qtruntime/qt_window_runtime.h"
 #include "settings/settings_window.h"
+#include "shell/program.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -35,6 +36,33 @@ void TickThenRefresh(benchmark::State& state)
 }
 BENCHMARK(TickThenRefresh)->Unit(benchmark::kMicrosecond);
 
+// A megabyte pasted into the text before, as lines of a document: the tick composes it, and the
+// refresh lays it out in the label and paints it. Measured apart, after one untimed round.
+void MegabyteBefore(benchmark::State& state)
+{
+    auto* before = qobject_cast<QPlainTextEdit*>(runtime->control(Window::SettingsWindow, "编辑框_前"));
+    const QString original = before->toPlainText();
+    QString megabyte;
+    while (megabyte.size() < (1 << 20))
+        megabyte += QStringLiteral("距离下课还有 the quick brown fox jumps over the lazy dog 0123456789\n");
+    before->setPlainText(megabyte);
+    const bool measureTick = state.range(0) == 0;
+    SettingsTimerFired();
+    for (auto _ : state) {
+        if (measureTick) {
+            SettingsTimerFired();
+        } else {
+            RefreshDisplay();
+            QCoreApplication::processEvents();
+            state.PauseTiming();
+            SettingsTimerFired(); // a new line, so that the next refresh has something to show
+            state.ResumeTiming();
+        }
+    }
+    before->setPlainText(original);
+}
+BENCHMARK(MegabyteBefore)->ArgName("refresh")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -44,8 +72,10 @@ int main(int argc, char** argv)
     QtWindowRuntime qtRuntime;
     runtime = &qtRuntime;
     InstallRuntime(runtime);
+    runtime->RegisterCleanup(ReleaseGlobals);
     runtime->LoadStartupWindow(Window::SettingsWindow);
-    qobject_cast<QLineEdit*>(runtime->control(Window::SettingsWindow, "编辑框_时"))->setText(QStringLiteral("999"));
+    qobject_cast<QLineEdit*>(runtime->control(Window::SettingsWindow, "编辑框_时"))
+        ->setText(QStringLiteral("999"));
     qobject_cast<QPlainTextEdit*>(runtime->control(Window::SettingsWindow, "编辑框_前"))
         ->setPlainText(QStringLiteral("距离下课还有"));
     qobject_cast<QPlainTextEdit*>(runtime->control(Window::SettingsWindow, "编辑框_后"))

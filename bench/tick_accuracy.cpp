@@ -5,6 +5,7 @@
 #include "qtruntime/grid_timer.h"
 #include "qtruntime/qt_window_runtime.h"
 #include "settings/settings_window.h"
+#include "shell/program.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,8 +24,10 @@ int main(int argc, char** argv)
 
     QtWindowRuntime runtime;
     InstallRuntime(&runtime);
+    runtime.RegisterCleanup(ReleaseGlobals);
     runtime.LoadStartupWindow(Window::SettingsWindow);
-    qobject_cast<QLineEdit*>(runtime.control(Window::SettingsWindow, "编辑框_时"))->setText(QStringLiteral("9"));
+    qobject_cast<QLineEdit*>(runtime.control(Window::SettingsWindow, "编辑框_时"))
+        ->setText(QStringLiteral("9"));
     StartCountdown();
 
     std::vector<double> latenessMs;
@@ -37,7 +40,8 @@ int main(int argc, char** argv)
 
     auto summary = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());
-        return std::array<double, 3>{values[values.size() / 2], values[values.size() * 99 / 100], values.back()};
+        return std::array<double, 3>{values[values.size() / 2], values[values.size() * 99 / 100],
+                                     values.back()};
     };
     const std::size_t minute = std::min<std::size_t>(60, latenessMs.size());
     const auto all = summary(latenessMs);

@@ -11,7 +11,8 @@ QString FromProgramText(const char* text)
 {
     if (!text)
         return {};
-    QStringDecoder decoder(encoding);
+    // Stateless: a broken sequence at the end shows as a replacement character instead of vanishing.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     return decoder(QByteArrayView(text));
 }
 

@@ -8,8 +8,10 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
-    fonts-noto-cjk
+    fonts-noto-cjk libx11-dev
 )
+# scripts/fuzz.sh asks for clang with its libFuzzer runtime as well.
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -171,6 +171,53 @@ class CountdownWindowTest : public QObject {
         QTest::qWait(10); // let the closed window be deleted
     }
 
+    void aThousandPressesLeaveOneWindowFollowingTheLast()
+    {
+        for (int press = 1; press <= 1000; ++press) {
+            setting<QLineEdit>("编辑框_秒")->setText(QString::number(press));
+            QTest::mouseClick(setting<QPushButton>("按钮1"), Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        int countdownWindows = 0;
+        for (QWidget* topLevel : QApplication::topLevelWidgets())
+            countdownWindows += topLevel->isVisible() && topLevel != runtime->widget(Window::SettingsWindow);
+        QCOMPARE(countdownWindows, 1);
+        QCOMPARE(remainingSeconds, 1000);
+        SettingsTimerFired();
+        QCOMPARE(FromProgramText(displayText.get()), QStringLiteral("0时0分999秒"));
+    }
+
+    void closingTheWindowInAnyStateIsHarmless_data()
+    {
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<bool>("bothOptions");
+        QTest::addColumn<int>("ticksBeforeClose");
+        QTest::newRow("before its first refresh") << "5" << false << 0;
+        QTest::newRow("while counting") << "5" << false << 2;
+        QTest::newRow("at zero with both options") << "1" << true << 1;
+    }
+    void closingTheWindowInAnyStateIsHarmless()
+    {
+        QFETCH(QString, seconds);
+        QFETCH(bool, bothOptions);
+        QFETCH(int, ticksBeforeClose);
+        setting<QCheckBox>("选择框2")->setChecked(bothOptions);
+        setting<QCheckBox>("选择框3")->setChecked(bothOptions);
+        start(seconds);
+        for (int tick = 0; tick < ticksBeforeClose; ++tick) {
+            SettingsTimerFired();
+            RefreshDisplay();
+        }
+        if (window())
+            window()->close();
+        QVERIFY(!window());
+        QTest::qWait(10);
+        SettingsTimerFired();
+        RefreshDisplay(); // a refresh that a closed window's timer could no longer send
+        start(QStringLiteral("3"));
+        QCOMPARE(label()->text(), QStringLiteral("透明标签"));
+    }
+
     void aReopenedWindowStartsFromItsStoredLook()
     {
         start(QStringLiteral("9"));

@@ -1,0 +1,66 @@
+// ConcatTexts of eight pieces cut from the input at each zero byte, some of them absent: one block of
+// exactly the total plus one, holding the pieces in order.
+
+#include "engine/text.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MallocRuntime : public WindowRuntime {
+  public:
+    std::size_t lastSize = 0;
+    char* AllocateMemory(std::size_t size) override
+    {
+        lastSize = size;
+        return static_cast<char*>(std::malloc(size));
+    }
+    void ReleaseMemory(char* block) override { std::free(block); }
+
+    void LoadStartupWindow(Window) override {}
+    void RunMessageLoop() override {}
+    void ExitProgram(int) override {}
+    void RegisterCleanup(CleanupRoutine) override {}
+    std::int32_t ReadProperty(ControlRef, Property, FontField) override { return 0; }
+    Text ReadTextProperty(ControlRef, Property, FontField) override { return {}; }
+    void WriteProperty(ControlRef, Property, FontField, std::int32_t) override {}
+    void WriteProperty(ControlRef, Property, FontField, const char*) override {}
+    void OpenWindow(Window) override {}
+    void CloseWindow(Window) override {}
+    std::int32_t ShowDialog(ControlRef) override { return 0; }
+    std::int32_t TextToInteger(const char*) override { return 0; }
+    Text IntegerToText(std::int32_t) override { return {}; }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static MallocRuntime runtime;
+    InstallRuntime(&runtime);
+
+    std::vector<std::string> pieces(8);
+    std::size_t piece = 0;
+    for (std::size_t i = 0; i < size && piece < pieces.size(); ++i) {
+        if (data[i] == 0)
+            ++piece;
+        else
+            pieces[piece].push_back(static_cast<char>(data[i]));
+    }
+    // A piece whose first byte is 0x01 stands for an absent text.
+    const char* texts[8];
+    std::string expected;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const bool absent = !pieces[i].empty() && pieces[i][0] == '\x01';
+        texts[i] = absent ? nullptr : pieces[i].c_str();
+        if (!absent)
+            expected += pieces[i];
+    }
+
+    const Text joined = ConcatTexts(texts);
+    if (runtime.lastSize != expected.size() + 1 || expected != joined.get())
+        std::abort();
+    return 0;
+}
