@@ -7,16 +7,21 @@ binary=${1:-build/countdown}
 out=docs
 mkdir -p "$out"
 if [ -z "${SHOTS_INSIDE_XVFB:-}" ]; then
-    exec env SHOTS_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 1024x640x24" "$0" "$@"
+    env SHOTS_INSIDE_XVFB=normal xvfb-run -a -s "-screen 0 1024x640x24" "$0" "$@"
+    env SHOTS_INSIDE_XVFB=scale2 xvfb-run -a -s "-screen 0 1280x1280x24" "$0" "$@"
+    echo "screenshots written to $out/"
+    exit 0
 fi
 openbox >/dev/null 2>&1 &
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+sleep 0.5 # let the window manager take the screen before the first window comes
 
 type_at() { # window x y text
     xdotool mousemove --window "$1" "$2" "$3" click 1
     sleep 0.3
-    xdotool type --delay 60 "$4"
-    sleep 0.3
+    xdotool type --delay 80 "$4"
+    # xdotool remaps a key for each Chinese character; let the last one land before moving on.
+    sleep 1
 }
 
 shoot() { # full-screen? file
@@ -26,7 +31,10 @@ shoot() { # full-screen? file
         settings=$(xdotool search --name '^倒计时设置$' 2>/dev/null | head -1) && [ -n "$settings" ] && break
         sleep 0.1
     done
-    sleep 0.8
+    xdotool windowactivate --sync "$settings" 2>/dev/null || xdotool windowfocus --sync "$settings"
+    # A first click on empty space, which the window manager takes to give the window the focus.
+    xdotool mousemove --window "$settings" 150 515 click 1
+    sleep 0.5
     type_at "$settings" 130 158 "1"
     type_at "$settings" 200 158 "2"
     type_at "$settings" 100 240 "距离下课还有"
@@ -35,18 +43,26 @@ shoot() { # full-screen? file
         xdotool mousemove --window "$settings" 30 28 click 1
         sleep 0.3
     fi
-    [ "$1" = settings ] && import -window root -crop 300x570+45+45 "$out/settings.png"
+    [ "$1" = settings ] && import -window root -crop 300x570+45+45 +repage "$out/settings.png"
     xdotool mousemove --window "$settings" 225 47 click 1
     sleep 2.6
     case $1 in
-    window) import -window root -crop 500x470+0+0 "$out/countdown.png" ;;
+    window) import -window root -crop 500x470+0+0 +repage "$out/countdown.png" ;;
     full) import -window root -resize 50% "$out/fullscreen.png" ;;
     esac
     kill "$program"
     wait "$program" 2>/dev/null || true
 }
 
-shoot settings
-shoot window
-shoot full
-echo "screenshots written to $out/"
+if [ "$SHOTS_INSIDE_XVFB" = normal ]; then
+    shoot settings
+    shoot window
+    shoot full
+else
+    # The settings window at twice the size, as on a high-DPI screen.
+    QT_SCALE_FACTOR=2 "$binary" >/dev/null 2>&1 &
+    program=$!
+    sleep 3
+    import -window root -crop 560x1090+92+92 +repage "$out/settings-scale2.png"
+    kill "$program"
+fi

@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
     fonts-noto-cjk libx11-dev
+    fcitx5-frontend-qt6
+    desktop-file-utils appstream dpkg-dev
 )
 # scripts/fuzz.sh asks for clang with its libFuzzer runtime as well.
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
