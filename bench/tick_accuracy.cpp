@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     tick->delivered = [&](std::chrono::nanoseconds late) {
         latenessMs.push_back(std::chrono::duration<double, std::milli>(late).count());
     };
-    QTimer::singleShot(seconds * 1000 + 500, &app, &QCoreApplication::quit);
+    QTimer::singleShot(seconds * 1000 + 500, Qt::PreciseTimer, &app, &QCoreApplication::quit);
     QApplication::exec();
 
     auto summary = [](std::vector<double> values) {

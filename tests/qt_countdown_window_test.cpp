@@ -5,6 +5,7 @@
 #include "qtruntime/grid_timer.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/qt_window_runtime.h"
+#include "tests/qt_runtime_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,12 +17,10 @@
 #include <QTest>
 #include <QTimer>
 
-class CountdownWindowTest : public QObject {
+class CountdownWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
 
   private:
-    QtWindowRuntime* runtime = nullptr;
-
     template <typename T> T* setting(const char* name)
     {
         return qobject_cast<T*>(runtime->control(Window::SettingsWindow, name));
@@ -46,19 +45,8 @@ class CountdownWindowTest : public QObject {
     }
 
   private slots:
-    void init()
-    {
-        remainingHours = remainingMinutes = remainingSeconds = 0;
-        runtime = new QtWindowRuntime;
-        InstallRuntime(runtime);
-        runtime->LoadStartupWindow(Window::SettingsWindow);
-    }
-    void cleanup()
-    {
-        displayText.reset();
-        delete runtime;
-        InstallRuntime(nullptr);
-    }
+    void init() { startProgram(); }
+    void cleanup() { endProgram(); }
 
     void opensAtItsStoredSizeShowingTheStoredCaptionAndFont()
     {

@@ -6,6 +6,7 @@
 #include "qtruntime/suspend_aware_clock.h"
 #include "settings/settings_window.h"
 #include "shell/program.h"
+#include "tests/qt_runtime_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,11 +19,10 @@
 #include <QThread>
 #include <QTimer>
 
-class SettingsWindowTest : public QObject {
+class SettingsWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
 
   private:
-    QtWindowRuntime* runtime = nullptr;
     QWidget* window() { return runtime->widget(Window::SettingsWindow); }
     template <typename T> T* control(const char* name)
     {
@@ -41,18 +41,10 @@ class SettingsWindowTest : public QObject {
   private slots:
     void init()
     {
-        remainingHours = remainingMinutes = remainingSeconds = 0;
-        runtime = new QtWindowRuntime;
-        InstallRuntime(runtime);
-        runtime->LoadStartupWindow(Window::SettingsWindow);
+        startProgram();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
-    void cleanup()
-    {
-        displayText.reset();
-        delete runtime;
-        InstallRuntime(nullptr);
-    }
+    void cleanup() { endProgram(); }
 
     void windowMatchesItsTable()
     {
