@@ -81,7 +81,9 @@ FakeRuntime::~FakeRuntime()
 FakeControl& FakeRuntime::control(Window window, std::string_view name)
 {
     FakeControl* found = find({window, name});
+    // A closed window's control: what is written to it is gone at the next call.
     static FakeControl nowhere;
+    nowhere = FakeControl{};
     return found ? *found : nowhere;
 }
 
