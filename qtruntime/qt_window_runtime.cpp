@@ -113,6 +113,12 @@ FontColourDialog* QtWindowRuntime::openDialog(Window window) const
     return built(window).dialog;
 }
 
+bool QtWindowRuntime::isFontDialog(ControlRef ref)
+{
+    const ControlSpec* spec = LayoutOf(ref.window).find(ref.control);
+    return spec && spec->kind == ControlKind::FontDialog;
+}
+
 QObject* QtWindowRuntime::find(ControlRef ref)
 {
     BuiltWindow& window = built(ref.window);
@@ -195,12 +201,14 @@ std::int32_t QtWindowRuntime::ReadProperty(ControlRef ref, Property property, Fo
             return 0;
         }
     }
-    // The font dialog's results: the last confirmed choice, or its defaults.
-    const BuiltWindow& window = built(ref.window);
-    if (property == Property::TextColour)
-        return toColourValue(window.hasChoice ? window.chosenColour : QColor(Qt::black));
-    if (property == Property::Font)
-        return readFontField(window.hasChoice ? window.chosenFont : QFont(), field);
+    if (isFontDialog(ref)) {
+        // Its results: the last confirmed choice, or its defaults.
+        const BuiltWindow& window = built(ref.window);
+        if (property == Property::TextColour)
+            return toColourValue(window.hasChoice ? window.chosenColour : QColor(Qt::black));
+        if (property == Property::Font)
+            return readFontField(window.hasChoice ? window.chosenFont : QFont(), field);
+    }
     return 0;
 }
 
@@ -215,7 +223,7 @@ Text QtWindowRuntime::ReadTextProperty(ControlRef ref, Property property, FontFi
         return copyOut(box->toPlainText());
     if (auto* label = qobject_cast<QLabel*>(object))
         return copyOut(property == Property::Font ? label->font().family() : label->text());
-    if (property == Property::Font && field == FontField::FaceName) {
+    if (isFontDialog(ref) && property == Property::Font && field == FontField::FaceName) {
         const BuiltWindow& window = built(ref.window);
         return copyOut((window.hasChoice ? window.chosenFont : QFont()).family());
     }

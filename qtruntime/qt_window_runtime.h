@@ -58,6 +58,7 @@ class QtWindowRuntime : public WindowRuntime {
     BuiltWindow& built(Window window) { return m_windows[static_cast<int>(window)]; }
     const BuiltWindow& built(Window window) const { return m_windows[static_cast<int>(window)]; }
     QObject* find(ControlRef ref);
+    static bool isFontDialog(ControlRef ref);
     void build(Window window);
     QObject* buildControl(QWidget* window, const ControlSpec& spec);
     void windowClosing(Window window);

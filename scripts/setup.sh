@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-qpa-plugins
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
     fonts-noto-cjk libx11-dev
