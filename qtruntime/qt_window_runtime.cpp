@@ -115,8 +115,8 @@ FontColourDialog* QtWindowRuntime::openDialog(Window window) const
 
 bool QtWindowRuntime::isFontDialog(ControlRef ref)
 {
-    const ControlSpec* spec = LayoutOf(ref.window).find(ref.control);
-    return spec && spec->kind == ControlKind::FontDialog;
+    const ControlSpec* row = LayoutOf(ref.window).find(ref.control);
+    return row && row->kind == ControlKind::FontDialog;
 }
 
 QObject* QtWindowRuntime::find(ControlRef ref)
@@ -375,9 +375,9 @@ void QtWindowRuntime::build(Window id)
 
     BuiltWindow& built = this->built(id);
     QWidget* previousInFocusChain = nullptr;
-    for (const ControlSpec& spec : layout.controls) {
-        QObject* control = buildControl(window, spec);
-        built.controls.emplace(std::string(spec.name), control);
+    for (const ControlSpec& row : layout.controls) {
+        QObject* control = buildControl(window, row);
+        built.controls.emplace(std::string(row.name), control);
         auto* focusable = qobject_cast<QWidget*>(control);
         if (focusable && focusable->focusPolicy() != Qt::NoFocus) {
             if (previousInFocusChain)
@@ -399,13 +399,13 @@ void QtWindowRuntime::build(Window id)
     built.widget = window;
 }
 
-QObject* QtWindowRuntime::buildControl(QWidget* window, const ControlSpec& spec)
+QObject* QtWindowRuntime::buildControl(QWidget* window, const ControlSpec& row)
 {
-    const QString caption = fromSource(spec.caption);
-    const QRect rect(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
+    const QString caption = fromSource(row.caption);
+    const QRect rect(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
     QObject* built = nullptr;
 
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::CheckBox: {
         auto* checkBox = new WrappingCheckBox(caption, window);
         checkBox->setChecked(false);
@@ -416,7 +416,7 @@ QObject* QtWindowRuntime::buildControl(QWidget* window, const ControlSpec& spec)
     case ControlKind::Button: {
         auto* button = new QPushButton(caption, window);
         button->setGeometry(rect);
-        if (EventHandler clicked = spec.onEvent)
+        if (EventHandler clicked = row.onEvent)
             QObject::connect(button, &QPushButton::clicked, button, [clicked] { clicked(); });
         built = button;
         break;
@@ -428,7 +428,7 @@ QObject* QtWindowRuntime::buildControl(QWidget* window, const ControlSpec& spec)
         label->setAutoFillBackground(false);
         label->setText(caption);
         label->setAccessibleName(caption);
-        if (const LabelStyle* style = spec.style) {
+        if (const LabelStyle* style = row.style) {
             QFont font;
             font.setFamilies(withCjkFallbacks(fromSource(style->faceName)));
             font.setPixelSize(style->pixelHeight);
@@ -441,7 +441,7 @@ QObject* QtWindowRuntime::buildControl(QWidget* window, const ControlSpec& spec)
         } else {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }
-        if (MouseHandler pressed = spec.onMouse)
+        if (MouseHandler pressed = row.onMouse)
             label->pressed = [pressed](int x, int y, int modifiers) { pressed(x, y, modifiers); };
         label->setGeometry(rect);
         built = label;
@@ -453,7 +453,7 @@ QObject* QtWindowRuntime::buildControl(QWidget* window, const ControlSpec& spec)
         static const QRegularExpression number(
             QStringLiteral("\\s*[-+\uFF0B\uFF0D]?[0-9\uFF10-\uFF19]*\\s*"));
         line->setValidator(new QRegularExpressionValidator(number, line));
-        line->setAccessibleName(fromSource(spec.accessibleName));
+        line->setAccessibleName(fromSource(row.accessibleName));
         line->setGeometry(rect);
         built = line;
         break;
@@ -462,20 +462,20 @@ QObject* QtWindowRuntime::buildControl(QWidget* window, const ControlSpec& spec)
         auto* box = new QPlainTextEdit(window);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setTabChangesFocus(true);
-        box->setAccessibleName(fromSource(spec.accessibleName));
+        box->setAccessibleName(fromSource(row.accessibleName));
         box->setGeometry(rect);
         built = box;
         break;
     }
     case ControlKind::Timer:
-        built = new GridTimer(spec.onEvent, window);
+        built = new GridTimer(row.onEvent, window);
         break;
     case ControlKind::FontDialog:
         // Built only while it is shown; this stands for it among the window's controls.
         built = new QObject(window);
         break;
     }
-    built->setObjectName(fromSource(spec.name));
+    built->setObjectName(fromSource(row.name));
     return built;
 }
 

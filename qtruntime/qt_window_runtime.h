@@ -60,7 +60,7 @@ class QtWindowRuntime : public WindowRuntime {
     QObject* find(ControlRef ref);
     static bool isFontDialog(ControlRef ref);
     void build(Window window);
-    QObject* buildControl(QWidget* window, const ControlSpec& spec);
+    QObject* buildControl(QWidget* window, const ControlSpec& row);
     void windowClosing(Window window);
     void closeAll();
     void runCleanup();

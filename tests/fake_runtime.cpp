@@ -109,12 +109,12 @@ void FakeRuntime::build(Window id)
     w.open = true;
     w.width = layout.rect.width;
     w.height = layout.rect.height;
-    for (const ControlSpec& spec : layout.controls) {
+    for (const ControlSpec& row : layout.controls) {
         FakeControl control;
-        control.text = Gb(spec.caption);
-        control.width = spec.rect.width;
-        control.height = spec.rect.height;
-        w.controls.emplace(std::string(spec.name), control);
+        control.text = Gb(row.caption);
+        control.width = row.rect.width;
+        control.height = row.rect.height;
+        w.controls.emplace(std::string(row.name), control);
     }
 }
 
@@ -136,18 +136,18 @@ void FakeRuntime::check(std::string_view checkBox, bool checked)
 
 void FakeRuntime::click(Window id, std::string_view button)
 {
-    const ControlSpec* spec = LayoutOf(id).find(button);
-    ASSERT_TRUE(spec && spec->event == Event::Click) << button << " is no button";
+    const ControlSpec* row = LayoutOf(id).find(button);
+    ASSERT_TRUE(row && row->event == Event::Click) << button << " is no button";
     if (window(id).open)
-        spec->onEvent();
+        row->onEvent();
 }
 
 void FakeRuntime::fireTimer(Window id, std::string_view timer)
 {
-    const ControlSpec* spec = LayoutOf(id).find(timer);
-    ASSERT_TRUE(spec && spec->event == Event::TimerFired) << timer << " is no timer";
+    const ControlSpec* row = LayoutOf(id).find(timer);
+    ASSERT_TRUE(row && row->event == Event::TimerFired) << timer << " is no timer";
     if (window(id).open && control(id, timer).periodMs != 0)
-        spec->onEvent();
+        row->onEvent();
 }
 
 void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
@@ -162,10 +162,10 @@ void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
 
 void FakeRuntime::pressOnLabel(Window id, std::string_view label)
 {
-    const ControlSpec* spec = LayoutOf(id).find(label);
-    ASSERT_TRUE(spec && spec->event == Event::Mouse) << label << " takes no mouse event";
+    const ControlSpec* row = LayoutOf(id).find(label);
+    ASSERT_TRUE(row && row->event == Event::Mouse) << label << " takes no mouse event";
     if (window(id).open)
-        spec->onMouse(10, 20, 0);
+        row->onMouse(10, 20, 0);
 }
 
 void FakeRuntime::closeByUser(Window id)

@@ -51,18 +51,18 @@ class SettingsWindowTest : public QObject, private QtRuntimeFixture {
         QCOMPARE(window()->windowTitle(), QStringLiteral("倒计时设置"));
         QCOMPARE(window()->size(), QSize(271, 525));
         const QRect client = window()->rect();
-        for (const ControlSpec& spec : SettingsWindowLayout.controls) {
-            const QString name = QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size()));
-            QObject* object = runtime->control(Window::SettingsWindow, spec.name);
+        for (const ControlSpec& row : SettingsWindowLayout.controls) {
+            const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+            QObject* object = runtime->control(Window::SettingsWindow, row.name);
             QVERIFY2(object, qPrintable(name));
-            const QString caption = QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size()));
-            const QRect rect(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
+            const QString caption = QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()));
+            const QRect rect(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
             if (auto* widget = qobject_cast<QWidget*>(object)) {
                 QCOMPARE(widget->geometry(), rect);
                 QVERIFY2(client.contains(rect), qPrintable(name + QStringLiteral(" is cut off")));
                 QVERIFY2(widget->isVisible() && widget->isEnabled(), qPrintable(name));
             }
-            switch (spec.kind) {
+            switch (row.kind) {
             case ControlKind::CheckBox:
                 QVERIFY(!qobject_cast<QCheckBox*>(object)->isChecked());
                 QCOMPARE(qobject_cast<QCheckBox*>(object)->accessibleName(), caption);
