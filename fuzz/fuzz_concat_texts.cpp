@@ -10,7 +10,7 @@
 namespace {
 
 class MallocRuntime : public WindowRuntime {
-  public:
+public:
     std::size_t lastSize = 0;
     char* AllocateMemory(std::size_t size) override
     {

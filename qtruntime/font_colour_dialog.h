@@ -10,14 +10,14 @@ class QFontDialog;
 class QPushButton;
 
 class FontColourDialog : public QDialog {
-  public:
+public:
     FontColourDialog(const QFont& font, const QColor& colour, QWidget* parent = nullptr);
 
     QFont chosenFont() const;
     QColor chosenColour() const { return m_colour; }
     void setChosenColour(const QColor& colour);
 
-  private:
+private:
     void chooseColour();
 
     QFontDialog* m_fonts;

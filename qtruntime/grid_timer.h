@@ -13,7 +13,7 @@
 class GridTimer : public QObject {
     Q_OBJECT
 
-  public:
+public:
     using Now = std::function<std::chrono::nanoseconds()>;
 
     GridTimer(std::function<void()> fired, QObject* parent, Now now = {});
@@ -34,7 +34,7 @@ class GridTimer : public QObject {
     // Observes each delivery with its lateness against its due time; for measurements.
     std::function<void(std::chrono::nanoseconds lateness)> delivered;
 
-  private:
+private:
     void scheduleNext();
 
     std::function<void()> m_fired;

@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QFont>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -17,7 +16,7 @@
 class FontColourDialog;
 
 class QtWindowRuntime : public WindowRuntime {
-  public:
+public:
     QtWindowRuntime();
     ~QtWindowRuntime() override;
 
@@ -44,7 +43,7 @@ class QtWindowRuntime : public WindowRuntime {
     char* AllocateMemory(std::size_t size) override;
     void ReleaseMemory(char* block) override;
 
-  private:
+private:
     struct BuiltWindow {
         QPointer<QWidget> widget;
         std::map<std::string, QPointer<QObject>, std::less<>> controls;

@@ -9,21 +9,21 @@
 #include <functional>
 
 class RuntimeWindow : public QWidget {
-  public:
+public:
     std::function<void()> resized;
     std::function<void()> closing;
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };
 
 class PressableLabel : public QLabel {
-  public:
+public:
     using QLabel::QLabel;
     std::function<void(int x, int y, int modifiers)> pressed;
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
@@ -31,15 +31,15 @@ class PressableLabel : public QLabel {
 // anywhere on itself. The caption lies on the window beside the box, so a second line that the box's
 // height cannot hold runs on below it instead of over the control above.
 class WrappingCheckBox : public QCheckBox {
-  public:
+public:
     WrappingCheckBox(const QString& caption, QWidget* window);
 
-  protected:
+protected:
     bool hitButton(const QPoint& pos) const override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
-  private:
+private:
     void placeCaption();
 
     QLabel* m_caption;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class TickGrid {
-  public:
+public:
     using Clock = std::chrono::nanoseconds;
 
     // (Re)starts the grid at now; the first due time is one period later.
@@ -22,7 +22,7 @@ class TickGrid {
     // The due time of the next event not yet delivered.
     Clock nextDue() const { return m_start + m_period * (m_delivered + 1); }
 
-  private:
+private:
     Clock m_start{};
     std::chrono::milliseconds m_period{0};
     std::int64_t m_delivered = 0;

@@ -43,7 +43,7 @@ class Text;
 using CleanupRoutine = void (*)();
 
 class WindowRuntime {
-  public:
+public:
     virtual ~WindowRuntime() = default;
 
     virtual void LoadStartupWindow(Window window) = 0;
@@ -86,7 +86,7 @@ void InstallRuntime(WindowRuntime* runtime);
 
 // A text from the run time's memory, or absent. It hands its block back to ReleaseMemory exactly once.
 class Text {
-  public:
+public:
     Text() = default;
     static Text Adopt(char* block)
     {
@@ -120,6 +120,6 @@ class Text {
         }
     }
 
-  private:
+private:
     char* m_block = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 class CountdownWindowTest : public ProgramTest {
-  protected:
+protected:
     CountdownWindowTest() { runtime.OpenWindow(Window::SettingsWindow); }
 
     void start(const char* seconds)

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 class DisplayTextTest : public ProgramTest {
-  protected:
+protected:
     DisplayTextTest() { runtime.OpenWindow(Window::SettingsWindow); }
 };
 

@@ -55,7 +55,7 @@ struct DialogScript {
 };
 
 class FakeRuntime : public WindowRuntime {
-  public:
+public:
     // The maximised client size of the fake screen.
     static constexpr std::int32_t screenWidth = 1920;
     static constexpr std::int32_t screenHeight = 1040;
@@ -109,7 +109,7 @@ class FakeRuntime : public WindowRuntime {
     char* AllocateMemory(std::size_t size) override;
     void ReleaseMemory(char* block) override;
 
-  private:
+private:
     FakeControl* find(ControlRef control);
     Text copyOut(std::string_view bytes);
     void build(Window window);
@@ -117,6 +117,6 @@ class FakeRuntime : public WindowRuntime {
 
     FakeWindow m_windows[2];
     std::map<const char*, std::size_t> m_live;
-    // The dialog's results, per window, while it is open.
+    // What the last scripted dialog returned; its results until the next one.
     DialogScript m_lastDialog;
 };

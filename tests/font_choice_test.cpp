@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 class FontChoiceTest : public ProgramTest {
-  protected:
+protected:
     FontChoiceTest()
     {
         runtime.OpenWindow(Window::SettingsWindow);

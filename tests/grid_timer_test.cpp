@@ -20,7 +20,7 @@ TEST(TickGrid, OwesOneEventPerElapsedPeriodOnAFixedGrid)
 }
 
 class GridTimerTest : public ::testing::Test {
-  protected:
+protected:
     std::chrono::nanoseconds now = 5000s;
     int fired = 0;
     GridTimer timer{[this] { ++fired; }, nullptr, [this] { return now; }};

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 class ProgramTest : public ::testing::Test {
-  protected:
+protected:
     ProgramTest()
     {
         remainingHours = remainingMinutes = remainingSeconds = 0;

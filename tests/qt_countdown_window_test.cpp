@@ -20,7 +20,7 @@
 class CountdownWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
 
-  private:
+private:
     template <typename T> T* setting(const char* name)
     {
         return qobject_cast<T*>(runtime->control(Window::SettingsWindow, name));
@@ -44,7 +44,7 @@ class CountdownWindowTest : public QObject, private QtRuntimeFixture {
         });
     }
 
-  private slots:
+private slots:
     void init() { startProgram(); }
     void cleanup() { endProgram(); }
 

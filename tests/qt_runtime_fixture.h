@@ -9,7 +9,7 @@
 #include <memory>
 
 class QtRuntimeFixture {
-  public:
+public:
     void startProgram()
     {
         remainingHours = remainingMinutes = remainingSeconds = 0;

@@ -22,7 +22,7 @@
 class SettingsWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
 
-  private:
+private:
     QWidget* window() { return runtime->widget(Window::SettingsWindow); }
     template <typename T> T* control(const char* name)
     {
@@ -38,7 +38,7 @@ class SettingsWindowTest : public QObject, private QtRuntimeFixture {
         }
     }
 
-  private slots:
+private slots:
     void init()
     {
         startProgram();
@@ -196,7 +196,7 @@ class SettingsWindowTest : public QObject, private QtRuntimeFixture {
 class ProgramExitTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void closingTheSettingsWindowEndsWithZeroAndOneCleanup()
     {
         QtWindowRuntime runtime;

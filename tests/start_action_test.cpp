@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 class StartActionTest : public ProgramTest {
-  protected:
+protected:
     StartActionTest() { runtime.OpenWindow(Window::SettingsWindow); }
 
     void enter(const char* hours, const char* minutes, const char* seconds)
