@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "qtruntime/qt_window_runtime.h"
 #include "shell/program.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
     if (qtTexts.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    QtWindowRuntime runtime;
+    QtWindowRuntime runtime(ProgramWindows());
     InstallRuntime(&runtime);
     ProgramEntry();
     return runtime.exitCode();

@@ -1,6 +1,7 @@
 // The cost of one tick and one refresh through the real Qt run time (offscreen), with the countdown
 // window open and texts in the boxes. Not a test: see the README.
 
+#include "app/program_windows.h"
 #include "countdown/countdown_window.h"
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    QtWindowRuntime qtRuntime;
+    QtWindowRuntime qtRuntime(ProgramWindows());
     runtime = &qtRuntime;
     InstallRuntime(runtime);
     runtime->RegisterCleanup(ReleaseGlobals);

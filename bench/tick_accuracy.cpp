@@ -1,6 +1,7 @@
 // How late each tick comes against its due time, through the real Qt run time with the countdown
 // window open, over a run of the given seconds (600 unless told). Not a test: see the README.
 
+#include "app/program_windows.h"
 #include "engine/countdown_clock.h"
 #include "qtruntime/grid_timer.h"
 #include "qtruntime/qt_window_runtime.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
 
-    QtWindowRuntime runtime;
+    QtWindowRuntime runtime(ProgramWindows());
     InstallRuntime(&runtime);
     runtime.RegisterCleanup(ReleaseGlobals);
     runtime.LoadStartupWindow(Window::SettingsWindow);

@@ -3,7 +3,8 @@
 
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
-#include "tests/fake_runtime.h"
+#include "fake/fake_runtime.h"
+#include "settings/settings_window.h"
 
 #include <benchmark/benchmark.h>
 

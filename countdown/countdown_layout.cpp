@@ -7,25 +7,30 @@ namespace {
 using enum ControlKind;
 using enum StartState;
 
+// 黑体 at a character height of 19 pixels, normal weight, no italic, underline or strike-through, black.
 constexpr LabelStyle displayStyle{"黑体", 19};
 
-// One row per control, kept as the table it is.
 // clang-format off
 constexpr std::array controls{
-    ControlSpec{"通用对话框1", FontDialog, {288, 40, 48, 48}, "", Shown, {}},
-    // The display label: 黑体 at a character height of 19 pixels, normal weight, no italic, underline or
-    // strike-through, black, centred and wrapping at its width.
-    ControlSpec{"透明标签1", TransparentLabel, {8, 0, 368, 264}, "透明标签", Shown, {}, Event::Mouse, nullptr,
-                ChooseDisplayFont, &displayStyle},
-    ControlSpec{"时钟1", Timer, {160, 24, 40, 40}, "", Stopped, {}, Event::TimerFired, RefreshDisplay},
+    // The font dialog first offers the display label's own look.
+    ControlSpec{.name = "通用对话框1", .kind = FontDialog, .rect = {288, 40, 48, 48}, .caption = "", .start = Shown,
+                .style = &displayStyle},
+    // The display label, centred and wrapping at its width.
+    ControlSpec{.name = "透明标签1", .kind = TransparentLabel, .rect = {8, 0, 368, 264}, .caption = "透明标签", .start = Shown,
+                .event = Event::Mouse, .onMouse = ChooseDisplayFont, .style = &displayStyle},
+    // The refresh timer, started by the window's creation.
+    ControlSpec{.name = "时钟1", .kind = Timer, .rect = {160, 24, 40, 40}, .caption = "", .start = Stopped,
+                .event = Event::TimerFired, .onEvent = RefreshDisplay},
 };
-
 // clang-format on
 
 } // namespace
 
-// clang-format off
 const WindowLayout CountdownWindowLayout{
-    Window::CountdownWindow, "", {50, 50, 380, 365}, true, PrepareCountdownWindow, FitDisplayToWindow, controls,
+    .caption = "",
+    .rect = {50, 50, 380, 365},
+    .resizable = true,
+    .onCreate = PrepareCountdownWindow,
+    .onResize = FitDisplayToWindow,
+    .controls = controls,
 };
-// clang-format on

@@ -1,10 +1,12 @@
 #include "countdown/countdown_window.h"
+#include "engine/countdown_clock.h"
 
 void PrepareCountdownWindow()
 {
     using enum Window;
     WindowRuntime& runtime = Runtime();
-    runtime.WriteProperty({CountdownWindow, "时钟1"}, Property::Period, FontField::None, 1000);
+    // The refresh runs on the window's own timer, so it ends with the window while the tick goes on.
+    runtime.WriteProperty({CountdownWindow, "时钟1"}, Property::Period, FontField::None, countdownPeriodMs);
     if (runtime.ReadProperty({SettingsWindow, "选择框1"}, Property::Checked) != 1)
         return;
     // The window is open already, being created, so this request changes nothing.

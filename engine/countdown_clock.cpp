@@ -1,7 +1,5 @@
 #include "engine/countdown_clock.h"
 
-#include "engine/display_text.h"
-
 std::int32_t remainingHours = 0;
 std::int32_t remainingMinutes = 0;
 std::int32_t remainingSeconds = 0;
@@ -27,17 +25,6 @@ void borrowHourIntoMinutes()
 }
 
 } // namespace
-
-void SettingsTimerFired()
-{
-    CountdownTick();
-}
-
-void CountdownTick()
-{
-    UpdateCounters();
-    ComposeDisplayText();
-}
 
 void UpdateCounters()
 {

@@ -1,6 +1,5 @@
 #include "engine/display_text.h"
 
-#include "engine/countdown_clock.h"
 #include "engine/text.h"
 
 Text displayText;
@@ -12,19 +11,18 @@ constexpr const char* minutesUnit = "\xB7\xD6"; // 分
 constexpr const char* secondsUnit = "\xC3\xEB"; // 秒
 } // namespace
 
-void ComposeDisplayText()
+CounterTexts CounterTextsOf(std::int32_t hours, std::int32_t minutes, std::int32_t seconds)
 {
-    using enum Window;
     WindowRuntime& runtime = Runtime();
-    const Text hours = runtime.IntegerToText(remainingHours);
-    const Text minutes = runtime.IntegerToText(remainingMinutes);
-    const Text seconds = runtime.IntegerToText(remainingSeconds);
-    const Text before = runtime.ReadTextProperty({SettingsWindow, "编辑框_前"}, Property::Content);
-    const Text after = runtime.ReadTextProperty({SettingsWindow, "编辑框_后"}, Property::Content);
+    CounterTexts texts;
+    texts.hours = runtime.IntegerToText(hours);
+    texts.minutes = runtime.IntegerToText(minutes);
+    texts.seconds = runtime.IntegerToText(seconds);
+    return texts;
+}
 
-    Text line = ConcatTexts({before.get(), hours.get(), hoursUnit, minutes.get(), minutesUnit, seconds.get(),
-                             secondsUnit, after.get()});
-
-    // The new line is complete before the old one goes, so a reader never meets a released line.
-    displayText = std::move(line);
+Text ComposeDisplayLine(const char* before, const CounterTexts& counters, const char* after)
+{
+    return ConcatTexts({before, counters.hours.get(), hoursUnit, counters.minutes.get(), minutesUnit,
+                        counters.seconds.get(), secondsUnit, after});
 }

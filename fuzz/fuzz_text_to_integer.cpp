@@ -1,6 +1,7 @@
 // Any bytes through the Qt run time's TextToInteger: always a number, and the number a plain decimal
 // rendering of it gives back.
 
+#include "app/program_windows.h"
 #include "engine/number_text.h"
 #include "qtruntime/qt_window_runtime.h"
 
@@ -11,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QtWindowRuntime runtime;
+    static QtWindowRuntime runtime(ProgramWindows());
     InstallRuntime(&runtime);
     const std::string text(reinterpret_cast<const char*>(data),
                            strnlen(reinterpret_cast<const char*>(data), size));

@@ -4,19 +4,52 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
-FontColourDialog::FontColourDialog(const QFont& font, const QColor& colour, QWidget* parent)
-    : QDialog(parent), m_fonts(new QFontDialog(font, this)), m_colourButton(new QPushButton(this)),
-      m_colour(colour)
+namespace {
+
+// Qt's chooser as a part of a larger dialog. On its own it would close itself on Esc, and on Enter in
+// its face or style list, and leave the rest of the dialog behind. Here it closes the whole dialog with
+// the same result, and leaves the other keys to the dialog, whose OK button takes Enter.
+class EmbeddedFontChooser : public QFontDialog {
+public:
+    EmbeddedFontChooser(const QFont& font, QDialog* dialog) : QFontDialog(font, dialog), m_dialog(dialog)
+    {
+        setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        setWindowFlags(Qt::Widget);
+    }
+    void done(int result) override { m_dialog->done(result); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+
+private:
+    QDialog* m_dialog;
+};
+
+bool isSizeList(QListView* list)
+{
+    bool number = false;
+    list->model()->index(0, 0).data().toString().toInt(&number);
+    return number;
+}
+
+} // namespace
+
+FontColourDialog::FontColourDialog(const FontChoice& start, QWidget* parent)
+    : QDialog(parent), m_start(start.font), m_fonts(new EmbeddedFontChooser(start.font, this)),
+      m_shownStartSize(m_fonts->currentFont().pointSize()), m_colourButton(new QPushButton(this)),
+      m_colour(start.colour)
 {
     setWindowTitle(QStringLiteral("字体"));
-
-    // Qt's chooser without its own buttons, embedded as a plain widget.
-    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    m_fonts->setWindowFlags(Qt::Widget);
+    offerLargeSizes();
 
     auto* colourRow = new QHBoxLayout;
     auto* colourLabel = new QLabel(QStringLiteral("颜色："), this);
@@ -35,12 +68,45 @@ FontColourDialog::FontColourDialog(const QFont& font, const QColor& colour, QWid
     layout->addWidget(m_fonts);
     layout->addLayout(colourRow);
     layout->addWidget(buttons);
-    setChosenColour(colour);
+    setChosenColour(start.colour);
+}
+
+void FontColourDialog::offerLargeSizes()
+{
+    // The chooser keeps its size list and box to itself; they are found by what they hold.
+    for (QLineEdit* edit : m_fonts->findChildren<QLineEdit*>())
+        if (qobject_cast<const QIntValidator*>(edit->validator()))
+            edit->setValidator(new QIntValidator(1, largestSize, edit));
+    for (QListView* list : m_fonts->findChildren<QListView*>()) {
+        auto* sizes = qobject_cast<QStringListModel*>(list->model());
+        if (!sizes || !isSizeList(list))
+            continue;
+        // The chooser refills the list for every face and style; the large sizes follow each refill.
+        const auto extend = [sizes] {
+            const int largestListed = sizes->stringList().value(sizes->rowCount() - 1).toInt();
+            for (int size : largeSizes) {
+                if (size <= largestListed)
+                    continue;
+                const int row = sizes->rowCount();
+                sizes->insertRows(row, 1);
+                sizes->setData(sizes->index(row), QString::number(size));
+            }
+        };
+        connect(sizes, &QAbstractItemModel::modelReset, this, extend);
+        extend();
+    }
 }
 
 QFont FontColourDialog::chosenFont() const
 {
-    return m_fonts->currentFont();
+    QFont chosen = m_fonts->currentFont();
+    if (chosen.pointSize() == m_shownStartSize) {
+        if (m_start.pixelSize() > 0)
+            chosen.setPixelSize(m_start.pixelSize());
+        else
+            chosen.setPointSizeF(m_start.pointSizeF());
+    }
+    return chosen;
 }
 
 void FontColourDialog::chooseColour()

@@ -18,6 +18,9 @@ public:
 
     GridTimer(std::function<void()> fired, QObject* parent, Now now = {});
 
+    // What each event runs.
+    void setFired(std::function<void()> fired) { m_fired = std::move(fired); }
+
     // Starting a running timer restarts its grid from now.
     void start(std::chrono::milliseconds period);
     void stop();

@@ -2,29 +2,28 @@
 // The window and control run time on Qt Widgets. It builds each window from its layout table, binds
 // the table's events to the program's handlers, and carries texts across between the program's
 // GB18030 bytes and Qt's strings. Everything runs on the GUI thread.
+//
+// Its work is spread over files by job: the windows' life here, building in window_builder.cpp,
+// property access in runtime_properties.cpp, the font dialog in runtime_dialog.cpp, and numbers and
+// text memory in runtime_texts.cpp.
 
+#include "qtruntime/window_builder.h"
 #include "shell/window_layout.h"
 #include "shell/window_runtime.h"
 
-#include <QColor>
-#include <QFont>
-#include <QPointer>
-#include <QWidget>
-#include <map>
-#include <string>
-
 class FontColourDialog;
+class QWidget;
 
 class QtWindowRuntime : public WindowRuntime {
 public:
-    QtWindowRuntime();
+    explicit QtWindowRuntime(WindowLayouts layouts);
     ~QtWindowRuntime() override;
 
     int exitCode() const { return m_exitCode; }
-    // The built widget of an open window, or null; for tests.
+    // For tests: the built widget of an open window, one of its controls, and the font dialog while
+    // ShowDialog waits on it; null when there is none.
     QWidget* widget(Window window) const;
     QObject* control(Window window, std::string_view name) const;
-    // The font dialog while ShowDialog waits on it, or null; for tests.
     FontColourDialog* openDialog(Window window) const;
 
     void LoadStartupWindow(Window window) override;
@@ -44,28 +43,20 @@ public:
     void ReleaseMemory(char* block) override;
 
 private:
-    struct BuiltWindow {
-        QPointer<QWidget> widget;
-        std::map<std::string, QPointer<QObject>, std::less<>> controls;
-        QPointer<FontColourDialog> dialog;
-        // The dialog's results after a confirmation, which are also its start the next time.
-        QFont chosenFont;
-        QColor chosenColour;
-        bool hasChoice = false;
-    };
+    enum class Deletion { AfterThisEvent, Now };
 
-    BuiltWindow& built(Window window) { return m_windows[static_cast<int>(window)]; }
-    const BuiltWindow& built(Window window) const { return m_windows[static_cast<int>(window)]; }
-    QObject* find(ControlRef ref);
-    static bool isFontDialog(ControlRef ref);
-    void build(Window window);
-    QObject* buildControl(QWidget* window, const ControlSpec& row);
-    void windowClosing(Window window);
-    void closeAll();
+    BuiltWindow& built(Window window) { return m_windows[static_cast<std::size_t>(window)]; }
+    const BuiltWindow& built(Window window) const { return m_windows[static_cast<std::size_t>(window)]; }
+    // The open window's control, or null: for a closed window, and (with a warning) for a name that its
+    // layout lacks.
+    const BuiltControl* find(ControlRef ref);
+    void tearDown(Window window, Deletion deletion);
     void runCleanup();
-    Text copyOut(const QString& text);
 
+    WindowLayouts m_layouts;
     BuiltWindow m_windows[2];
     CleanupRoutine m_cleanup = nullptr;
     int m_exitCode = 0;
+    bool m_loopRunning = false;
+    bool m_settingsClosed = false;
 };

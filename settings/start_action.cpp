@@ -18,7 +18,9 @@ void StartCountdown()
     remainingHours = readNumberBox("编辑框_时");
     remainingMinutes = readNumberBox("编辑框_分");
     remainingSeconds = readNumberBox("编辑框_秒");
-    // Writing the period to the running timer restarts its interval; the timer is never stopped.
-    Runtime().WriteProperty({SettingsWindow, "时钟1"}, Property::Period, FontField::None, 1000);
+    // The tick has a timer of its own, apart from the countdown window's refresh, because it must go
+    // on when that window is closed. Writing the period to the running timer restarts its interval;
+    // the timer is never stopped.
+    Runtime().WriteProperty({SettingsWindow, "时钟1"}, Property::Period, FontField::None, countdownPeriodMs);
     Runtime().OpenWindow(CountdownWindow);
 }

@@ -5,6 +5,7 @@
 
 #include "shell/window_runtime.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -19,7 +20,49 @@ enum class ControlKind {
     FontDialog,       // the common dialog, never shown on the window
 };
 
-enum class Event { None, Click, TimerFired, Mouse };
+// How a control stands when its window is built: a label or button shown with its caption, a check box
+// checked or not, an edit box empty, a timer stopped (period 0).
+enum class StartState { Shown, Unchecked, Checked, Empty, Stopped };
+
+enum class Event {
+    None,
+    Click,      // a button pressed
+    TimerFired, // a timer's period elapsed
+    Mouse,      // a press on a label, with its position and the keyboard modifiers
+};
+
+constexpr bool CanStartAs(ControlKind kind, StartState start)
+{
+    using enum ControlKind;
+    switch (start) {
+    case StartState::Shown:
+        return kind == Button || kind == TransparentLabel || kind == FontDialog;
+    case StartState::Unchecked:
+    case StartState::Checked:
+        return kind == CheckBox;
+    case StartState::Empty:
+        return kind == LineEdit || kind == TextEdit;
+    case StartState::Stopped:
+        return kind == Timer;
+    }
+    return false;
+}
+
+// Which kind of control raises which event; a row that binds another event is a mistake.
+constexpr bool Raises(ControlKind kind, Event event)
+{
+    switch (event) {
+    case Event::None:
+        return true;
+    case Event::Click:
+        return kind == ControlKind::Button;
+    case Event::TimerFired:
+        return kind == ControlKind::Timer;
+    case Event::Mouse:
+        return kind == ControlKind::TransparentLabel;
+    }
+    return false;
+}
 
 using EventHandler = void (*)();
 // A mouse event passes the x and y position and the keyboard modifiers.
@@ -32,12 +75,9 @@ struct Rect {
     int height = 0;
 };
 
-// How a control stands when its window is built: a label or button shown with its caption, a check box
-// unchecked, an edit box empty, a timer stopped (period 0).
-enum class StartState { Shown, Unchecked, Empty, Stopped };
-
-// How a label draws its text: its own font (a face tried first, then CJK sans faces) at a character
-// height in pixels, centred both ways. A label without a style uses the window's font, top-left.
+// How a label, or the font dialog's first choice, draws text: a face tried first (then CJK sans faces)
+// at a character height in pixels, black, centred both ways. A label without a style uses the window's
+// font, top-left.
 struct LabelStyle {
     std::string_view faceName;
     int pixelHeight;
@@ -50,15 +90,14 @@ struct ControlSpec {
     std::string_view caption;
     StartState start;
     // What a screen reader speaks for a box or option whose caption is beside it.
-    std::string_view accessibleName;
+    std::string_view accessibleName = {};
     Event event = Event::None;
-    EventHandler onEvent = nullptr;
-    MouseHandler onMouse = nullptr;
+    EventHandler onEvent = nullptr; // for a click or a timer
+    MouseHandler onMouse = nullptr; // for a mouse event
     const LabelStyle* style = nullptr;
 };
 
 struct WindowLayout {
-    Window id;
     std::string_view caption;
     Rect rect; // stored position and client size
     bool resizable;
@@ -76,5 +115,18 @@ struct WindowLayout {
     }
 };
 
-// The layout of each of the program's windows.
-const WindowLayout& LayoutOf(Window window);
+// The layout of each of the program's windows. Whoever composes the program hands it to the run time.
+class WindowLayouts {
+public:
+    WindowLayouts(const WindowLayout& settings, const WindowLayout& countdown)
+        : m_layouts{&settings, &countdown}
+    {
+    }
+    const WindowLayout& operator[](Window window) const
+    {
+        return *m_layouts[static_cast<std::size_t>(window)];
+    }
+
+private:
+    std::array<const WindowLayout*, 2> m_layouts;
+};

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 WindowRuntime* installedRuntime = nullptr;
@@ -19,4 +20,13 @@ WindowRuntime& Runtime()
 void InstallRuntime(WindowRuntime* runtime)
 {
     installedRuntime = runtime;
+}
+
+Text Text::CopyOf(std::string_view bytes)
+{
+    char* block = Runtime().AllocateMemory(bytes.size() + 1);
+    if (!bytes.empty())
+        std::memcpy(block, bytes.data(), bytes.size());
+    block[bytes.size()] = '\0';
+    return Adopt(block);
 }

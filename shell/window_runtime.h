@@ -94,6 +94,8 @@ public:
         text.m_block = block;
         return text;
     }
+    // A new block of the bytes' length plus one, holding the bytes and a terminating zero.
+    static Text CopyOf(std::string_view bytes);
     Text(Text&& other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
     Text& operator=(Text&& other) noexcept
     {

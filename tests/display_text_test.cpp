@@ -1,14 +1,13 @@
 #include "engine/display_text.h"
+#include "engine/text.h"
+#include "settings/settings_window.h"
 #include "tests/program_fixture.h"
 
 #include <gtest/gtest.h>
 
-class DisplayTextTest : public ProgramTest {
-protected:
-    DisplayTextTest() { runtime.OpenWindow(Window::SettingsWindow); }
-};
+using DisplayLineTest = ProgramTest;
 
-TEST_F(DisplayTextTest, LinesAreByteExactInABlockOneByteLonger)
+TEST_F(DisplayLineTest, LinesAreByteExactInABlockOneByteLonger)
 {
     const struct {
         const char* name;
@@ -16,33 +15,40 @@ TEST_F(DisplayTextTest, LinesAreByteExactInABlockOneByteLonger)
         const char* before;
         const char* after;
         const char* expected;
+        std::size_t bytes;
     } cases[] = {
-        {"after a minute borrow", 0, 0, 60, "", "", "0时0分60秒"},
-        {"the zero line", 0, 0, 0, "", "", "0时0分0秒"},
-        {"after a double borrow", 1, 60, 60, "", "", "1时60分60秒"},
-        {"negative seconds keep their sign", 0, 0, -6, "", "", "0时0分-6秒"},
-        {"the most negative value", 0, 0, -2147483647 - 1, "", "", "0时0分-2147483648秒"},
-        {"texts around", 0, 1, 60, "距离", "结束", "距离0时1分60秒结束"},
+        {"after a minute borrow", 0, 0, 60, nullptr, nullptr, "0时0分60秒", 10},
+        {"the zero line", 0, 0, 0, "", "", "0时0分0秒", 9},
+        {"after a double borrow", 1, 60, 60, "", "", "1时60分60秒", 11},
+        {"negative seconds keep their sign", 0, 0, -6, "", "", "0时0分-6秒", 10},
+        {"the most negative value", 0, 0, -2147483647 - 1, "", "", "0时0分-2147483648秒", 19},
+        {"texts around", 0, 1, 60, "距离", "结束", "距离0时1分60秒结束", 18},
         {"line breaks pass unchanged", 0, 0, 5, "第一行\n第二行\n", "\r\n尾",
-         "第一行\n第二行\n0时0分5秒\r\n尾"},
-        {"characters outside GBK survive", 0, 0, 5, "😀", "𠀀", "😀0时0分5秒𠀀"},
+         "第一行\n第二行\n0时0分5秒\r\n尾", 27},
+        {"characters outside GBK survive", 0, 0, 5, "😀", "𠀀", "😀0时0分5秒𠀀", 17},
     };
     for (const auto& c : cases) {
-        runtime.type(Window::SettingsWindow, "编辑框_前", c.before);
-        runtime.type(Window::SettingsWindow, "编辑框_后", c.after);
-        setCounters(c.hours, c.minutes, c.seconds);
+        const std::string before = c.before ? ProgramBytes(c.before) : std::string();
+        const std::string after = c.after ? ProgramBytes(c.after) : std::string();
         runtime.allocationSizes.clear();
 
-        ComposeDisplayText();
+        const Text line = ComposeDisplayLine(c.before ? before.c_str() : nullptr,
+                                             CounterTextsOf(c.hours, c.minutes, c.seconds),
+                                             c.after ? after.c_str() : nullptr);
 
-        const std::string expected = Gb(c.expected);
-        EXPECT_EQ(std::string(displayText.get()), expected) << c.name << ": got " << line();
-        EXPECT_EQ(runtime.allocationSizes.back(), expected.size() + 1) << c.name;
+        EXPECT_EQ(std::string(line.get()), ProgramBytes(c.expected))
+            << c.name << ": got " << Utf8Of(line.get());
+        EXPECT_EQ(TextLength(line.get()), c.bytes) << c.name;
+        EXPECT_EQ(runtime.allocationSizes.back(), c.bytes + 1) << c.name;
     }
-    EXPECT_EQ(Gb("0时0分60秒").size(), 10u);
 }
 
-TEST_F(DisplayTextTest, EachLineReplacesAndReleasesThePreviousOne)
+class ComposeDisplayTextTest : public ProgramTest {
+protected:
+    ComposeDisplayTextTest() { runtime.OpenWindow(Window::SettingsWindow); }
+};
+
+TEST_F(ComposeDisplayTextTest, EachLineReplacesAndReleasesThePreviousOne)
 {
     EXPECT_TRUE(displayText.isAbsent());
     setCounters(0, 0, 2);
@@ -58,12 +64,15 @@ TEST_F(DisplayTextTest, EachLineReplacesAndReleasesThePreviousOne)
     EXPECT_EQ(runtime.releases - releasesAfterFirst, 4u);
 }
 
-TEST_F(DisplayTextTest, TheBoxesAreReadAtEveryTick)
+TEST_F(ComposeDisplayTextTest, TheBoxesAreReadAtEveryTickBeforeThenAfter)
 {
     setCounters(0, 0, 9);
     runtime.type(Window::SettingsWindow, "编辑框_前", "还有");
     ComposeDisplayText();
     runtime.type(Window::SettingsWindow, "编辑框_前", "离下课");
+    runtime.type(Window::SettingsWindow, "编辑框_后", "结束");
+    runtime.reads.clear();
     ComposeDisplayText();
-    EXPECT_EQ(line(), "离下课0时0分9秒");
+    EXPECT_EQ(line(), "离下课0时0分9秒结束");
+    EXPECT_EQ(runtime.reads, (std::vector<std::string>{"编辑框_前.Content", "编辑框_后.Content"}));
 }

@@ -17,7 +17,7 @@ protected:
     {
         DialogScript script;
         script.colour = 0xC00000;
-        script.font = {Gb("楷体"), 48, 1, 1, 1, 1};
+        script.font = {ProgramBytes("楷体"), 48, 1, 1, 1, 1};
         return script;
     }
 };
@@ -41,7 +41,7 @@ TEST_F(FontChoiceTest, AConfirmedChoiceGoesToTheLabelAndStaysThroughRefreshes)
     runtime.dialogScripts.push_back(chosen());
     pressOnLine();
     EXPECT_EQ(label().textColour, 0xC00000);
-    EXPECT_EQ(Utf8(label().font.faceName), "楷体");
+    EXPECT_EQ(Utf8Of(label().font.faceName), "楷体");
     EXPECT_EQ(label().font.size, 48);
     EXPECT_EQ(label().font.bold + label().font.italic + label().font.underline + label().font.strikeOut, 4);
     EXPECT_EQ(runtime.liveBlocks(), 0u) << "the face name copy is released";

@@ -3,7 +3,7 @@
 
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
-#include "tests/fake_runtime.h"
+#include "fake/fake_runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
     }
     std::string line() const
     {
-        return displayText.isAbsent() ? std::string("<absent>") : Utf8(displayText.get());
+        return displayText.isAbsent() ? std::string("<absent>") : Utf8Of(displayText.get());
     }
 
     FakeRuntime runtime;

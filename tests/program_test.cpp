@@ -1,6 +1,7 @@
 #include "shell/program.h"
 #include "tests/program_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using ProgramLifeTest = ProgramTest;
@@ -34,17 +35,67 @@ TEST_F(ProgramLifeTest, TheLastLineIsReleasedExactlyOnceAtTheEnd)
     EXPECT_EQ(runtime.releases, runtime.allocationSizes.size()) << "every block released exactly once";
 }
 
-TEST(Layouts, EveryHandlerBindingMatchesItsControlKind)
+// What a wrong row would break, checked on every window's table.
+class LayoutTest : public ::testing::TestWithParam<Window> {
+protected:
+    const WindowLayout& layout() const { return windows[GetParam()]; }
+    WindowLayouts windows = ProgramWindows();
+};
+
+bool Inside(const Rect& inner, const Rect& outer)
 {
-    for (Window window : {Window::SettingsWindow, Window::CountdownWindow})
-        for (const ControlSpec& control : LayoutOf(window).controls) {
-            const bool bound = control.onEvent || control.onMouse;
-            EXPECT_EQ(bound, control.event != Event::None) << control.name;
-            if (control.event == Event::Mouse) {
-                EXPECT_TRUE(control.onMouse) << control.name;
-            } else if (control.event != Event::None) {
-                EXPECT_TRUE(control.onEvent) << control.name;
-            }
-        }
-    EXPECT_EQ(LayoutOf(Window::SettingsWindow).controls.size(), 19u);
+    return inner.left >= 0 && inner.top >= 0 && inner.left + inner.width <= outer.width &&
+           inner.top + inner.height <= outer.height;
 }
+
+bool TakesInput(ControlKind kind)
+{
+    return kind == ControlKind::CheckBox || kind == ControlKind::Button || kind == ControlKind::LineEdit ||
+           kind == ControlKind::TextEdit;
+}
+
+TEST_P(LayoutTest, EveryControlLiesInsideTheClientArea)
+{
+    for (const ControlSpec& control : layout().controls)
+        EXPECT_TRUE(Inside(control.rect, layout().rect)) << control.name;
+}
+
+TEST_P(LayoutTest, ControlsThatTakeInputDoNotOverlap)
+{
+    // Labels have no background and may lie under their neighbours; controls that take input share at
+    // most a sliver, as the rows of two check boxes may.
+    constexpr int sliver = 2;
+    for (const ControlSpec& a : layout().controls)
+        for (const ControlSpec& b : layout().controls) {
+            if (&a >= &b || !TakesInput(a.kind) || !TakesInput(b.kind))
+                continue;
+            const int across = std::min(a.rect.left + a.rect.width, b.rect.left + b.rect.width) -
+                               std::max(a.rect.left, b.rect.left);
+            const int down = std::min(a.rect.top + a.rect.height, b.rect.top + b.rect.height) -
+                             std::max(a.rect.top, b.rect.top);
+            EXPECT_TRUE(across <= sliver || down <= sliver) << a.name << " and " << b.name << " overlap";
+        }
+}
+
+TEST_P(LayoutTest, EveryEventIsBoundToAControlThatRaisesItWithAHandler)
+{
+    for (const ControlSpec& control : layout().controls) {
+        EXPECT_TRUE(Raises(control.kind, control.event)) << control.name;
+        const bool handled =
+            control.event == Event::Mouse ? control.onMouse != nullptr : control.onEvent != nullptr;
+        EXPECT_EQ(handled, control.event != Event::None) << control.name;
+        EXPECT_TRUE(CanStartAs(control.kind, control.start)) << control.name;
+    }
+}
+
+TEST_P(LayoutTest, NamesAreUnique)
+{
+    for (const ControlSpec& control : layout().controls)
+        EXPECT_EQ(layout().find(control.name), &control) << control.name << " is listed twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, LayoutTest,
+                         ::testing::Values(Window::SettingsWindow, Window::CountdownWindow),
+                         [](const ::testing::TestParamInfo<Window>& info) {
+                             return info.param == Window::SettingsWindow ? "Settings" : "Countdown";
+                         });

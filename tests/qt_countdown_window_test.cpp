@@ -5,6 +5,7 @@
 #include "qtruntime/grid_timer.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/qt_window_runtime.h"
+#include "settings/settings_window.h"
 #include "tests/qt_runtime_fixture.h"
 
 #include <QApplication>
@@ -137,13 +138,13 @@ private slots:
             dialog->accept();
         });
         pressOnLine();
-        QCOMPARE(label()->font().pointSize(), 40);
+        QCOMPARE(QFontInfo(label()->font()).pointSize(), 40);
         QCOMPARE(label()->font().families().constFirst(), QStringLiteral("Noto Sans CJK SC"));
         QCOMPARE(label()->palette().color(QPalette::WindowText), QColor(Qt::red));
 
         // The next dialog starts from the last confirmed choice.
         whenDialogOpens([](FontColourDialog* dialog) {
-            QCOMPARE(dialog->chosenFont().pointSize(), 40);
+            QCOMPARE(QFontInfo(dialog->chosenFont()).pointSize(), 40);
             dialog->reject();
         });
         pressOnLine();

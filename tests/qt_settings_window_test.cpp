@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
 #include "qtruntime/grid_timer.h"
@@ -199,7 +200,7 @@ class ProgramExitTest : public QObject {
 private slots:
     void closingTheSettingsWindowEndsWithZeroAndOneCleanup()
     {
-        QtWindowRuntime runtime;
+        QtWindowRuntime runtime(ProgramWindows());
         InstallRuntime(&runtime);
         QTimer::singleShot(0, this, [&] {
             QTest::mouseClick(qobject_cast<QPushButton*>(runtime.control(Window::SettingsWindow, "按钮1")),

@@ -1,5 +1,5 @@
 #include "engine/text.h"
-#include "tests/fake_runtime.h"
+#include "fake/fake_runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@ TEST(TextLength, CountsBytesBeforeTheZero)
 {
     EXPECT_EQ(TextLength(nullptr), 0u);
     EXPECT_EQ(TextLength(""), 0u);
-    EXPECT_EQ(TextLength(Gb("时").c_str()), 2u);
-    EXPECT_EQ(TextLength(Gb("距离😀").c_str()), 8u) << "a character outside GBK is four bytes";
+    EXPECT_EQ(TextLength(ProgramBytes("时").c_str()), 2u);
+    EXPECT_EQ(TextLength(ProgramBytes("距离😀").c_str()), 8u) << "a character outside GBK is four bytes";
 }
 
 TEST(ConcatTexts, AllAbsentOrEmptyGivesABlockHoldingOnlyTheZero)
@@ -22,7 +22,7 @@ TEST(ConcatTexts, AllAbsentOrEmptyGivesABlockHoldingOnlyTheZero)
 TEST(ConcatTexts, SingleTextIsCopiedIntoANewBlock)
 {
     FakeRuntime runtime;
-    const std::string source = Gb("结束");
+    const std::string source = ProgramBytes("结束");
     const Text copy = ConcatTexts({source.c_str()});
     EXPECT_NE(copy.get(), source.c_str());
     EXPECT_EQ(copy.get(), source);
@@ -32,12 +32,12 @@ TEST(ConcatTexts, SingleTextIsCopiedIntoANewBlock)
 TEST(ConcatTexts, JoinsInOrderWithOneAllocationOfTheTotalPlusOne)
 {
     FakeRuntime runtime;
-    const std::string before = Gb("距离\n");
+    const std::string before = ProgramBytes("距离\n");
     const char* const pieces[] = {before.c_str(), "1", nullptr, "", "23", "\xCA\xB1"};
     const Text joined = ConcatTexts(pieces);
-    EXPECT_EQ(Utf8(joined.get()), "距离\n123时");
+    EXPECT_EQ(Utf8Of(joined.get()), "距离\n123时");
     EXPECT_EQ(runtime.allocationSizes, std::vector<std::size_t>{before.size() + 1 + 2 + 2 + 1});
-    EXPECT_EQ(before, Gb("距离\n")) << "a piece was changed";
+    EXPECT_EQ(before, ProgramBytes("距离\n")) << "a piece was changed";
 }
 
 TEST(TextHandle, ReleasesItsBlockExactlyOnce)

@@ -1,4 +1,4 @@
-#include "tests/fake_runtime.h"
+#include "fake/fake_runtime.h"
 
 #include "engine/number_text.h"
 
@@ -7,14 +7,14 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-std::string Gb(std::string_view utf8)
+std::string ProgramBytes(std::string_view utf8)
 {
     QStringEncoder encoder("GB18030");
     const QByteArray bytes = encoder(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     return bytes.toStdString();
 }
 
-std::string Utf8(std::string_view gb)
+std::string Utf8Of(std::string_view gb)
 {
     QStringDecoder decoder("GB18030");
     const QString text = decoder(QByteArrayView(gb.data(), static_cast<qsizetype>(gb.size())));
@@ -66,7 +66,7 @@ std::int32_t* fontField(FakeFont& font, FontField field)
 }
 } // namespace
 
-FakeRuntime::FakeRuntime()
+FakeRuntime::FakeRuntime(WindowLayouts layouts) : m_layouts(layouts)
 {
     InstallRuntime(this);
 }
@@ -80,21 +80,23 @@ FakeRuntime::~FakeRuntime()
 
 FakeControl& FakeRuntime::control(Window window, std::string_view name)
 {
-    FakeControl* found = find({window, name});
-    // A closed window's control: what is written to it is gone at the next call.
-    static FakeControl nowhere;
-    nowhere = FakeControl{};
-    return found ? *found : nowhere;
+    if (FakeControl* found = find({window, name}))
+        return *found;
+    return m_detached.emplace_back();
+}
+
+const ControlSpec* FakeRuntime::row(ControlRef ref)
+{
+    const ControlSpec* found = m_layouts[ref.window].find(ref.control);
+    if (!found)
+        ADD_FAILURE() << "no control named " << ref.control << " in its window's layout";
+    return found;
 }
 
 FakeControl* FakeRuntime::find(ControlRef ref)
 {
-    if (ref.control.empty())
-        return nullptr; // the window itself
-    if (!LayoutOf(ref.window).find(ref.control)) {
-        ADD_FAILURE() << "no control named " << ref.control << " in its window's layout";
+    if (ref.control.empty() || !row(ref))
         return nullptr;
-    }
     FakeWindow& w = window(ref.window);
     if (!w.open)
         return nullptr;
@@ -103,7 +105,7 @@ FakeControl* FakeRuntime::find(ControlRef ref)
 
 void FakeRuntime::build(Window id)
 {
-    const WindowLayout& layout = LayoutOf(id);
+    const WindowLayout& layout = m_layouts[id];
     FakeWindow& w = window(id);
     w = FakeWindow{};
     w.open = true;
@@ -111,7 +113,9 @@ void FakeRuntime::build(Window id)
     w.height = layout.rect.height;
     for (const ControlSpec& row : layout.controls) {
         FakeControl control;
-        control.text = Gb(row.caption);
+        if (row.start == StartState::Shown)
+            control.text = ProgramBytes(row.caption);
+        control.checked = row.start == StartState::Checked ? 1 : 0;
         control.width = row.rect.width;
         control.height = row.rect.height;
         w.controls.emplace(std::string(row.name), control);
@@ -120,13 +124,13 @@ void FakeRuntime::build(Window id)
 
 void FakeRuntime::raise(Window id, EventHandler WindowLayout::*handler)
 {
-    if (EventHandler routine = LayoutOf(id).*handler)
+    if (EventHandler routine = m_layouts[id].*handler)
         routine();
 }
 
 void FakeRuntime::type(Window id, std::string_view box, std::string_view utf8)
 {
-    control(id, box).text = Gb(utf8);
+    control(id, box).text = ProgramBytes(utf8);
 }
 
 void FakeRuntime::check(std::string_view checkBox, bool checked)
@@ -136,18 +140,18 @@ void FakeRuntime::check(std::string_view checkBox, bool checked)
 
 void FakeRuntime::click(Window id, std::string_view button)
 {
-    const ControlSpec* row = LayoutOf(id).find(button);
-    ASSERT_TRUE(row && row->event == Event::Click) << button << " is no button";
-    if (window(id).open)
-        row->onEvent();
+    const ControlSpec* bound = row({id, button});
+    ASSERT_TRUE(bound && bound->event == Event::Click) << button << " raises no click";
+    if (window(id).open && bound->onEvent)
+        bound->onEvent();
 }
 
 void FakeRuntime::fireTimer(Window id, std::string_view timer)
 {
-    const ControlSpec* row = LayoutOf(id).find(timer);
-    ASSERT_TRUE(row && row->event == Event::TimerFired) << timer << " is no timer";
-    if (window(id).open && control(id, timer).periodMs != 0)
-        row->onEvent();
+    const ControlSpec* bound = row({id, timer});
+    ASSERT_TRUE(bound && bound->event == Event::TimerFired) << timer << " raises no timer event";
+    if (window(id).open && control(id, timer).periodMs != 0 && bound->onEvent)
+        bound->onEvent();
 }
 
 void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
@@ -162,10 +166,10 @@ void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
 
 void FakeRuntime::pressOnLabel(Window id, std::string_view label)
 {
-    const ControlSpec* row = LayoutOf(id).find(label);
-    ASSERT_TRUE(row && row->event == Event::Mouse) << label << " takes no mouse event";
-    if (window(id).open)
-        row->onMouse(10, 20, 0);
+    const ControlSpec* bound = row({id, label});
+    ASSERT_TRUE(bound && bound->event == Event::Mouse) << label << " raises no mouse event";
+    if (window(id).open && bound->onMouse)
+        bound->onMouse(10, 20, 0);
 }
 
 void FakeRuntime::closeByUser(Window id)
@@ -200,11 +204,10 @@ void FakeRuntime::RegisterCleanup(CleanupRoutine routine)
 std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontField field)
 {
     reads.push_back(std::string(ref.control) + "." + propertyName(property));
-    FakeControl* c = find(ref);
     FakeWindow& w = window(ref.window);
-    if (!w.open)
-        return 0;
     if (ref.control.empty()) {
+        if (!w.open)
+            return 0;
         switch (property) {
         case Property::Width:
             return w.width;
@@ -217,7 +220,10 @@ std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontFi
             return 0;
         }
     }
-    if (ref.control == "通用对话框1") {
+    FakeControl* c = find(ref);
+    if (!c)
+        return 0;
+    if (row(ref)->kind == ControlKind::FontDialog) {
         if (property == Property::TextColour)
             return m_lastDialog.colour;
         if (std::int32_t* value = fontField(m_lastDialog.font, field))
@@ -250,27 +256,28 @@ Text FakeRuntime::ReadTextProperty(ControlRef ref, Property property, FontField 
     FakeControl* c = find(ref);
     if (!c)
         return {};
-    if (ref.control == "通用对话框1" && property == Property::Font && field == FontField::FaceName)
-        return copyOut(m_lastDialog.font.faceName);
     if (property == Property::Font && field == FontField::FaceName)
-        return copyOut(c->font.faceName);
+        return Text::CopyOf(row(ref)->kind == ControlKind::FontDialog ? m_lastDialog.font.faceName
+                                                                       : c->font.faceName);
     // An empty box reads as an absent text, the harder case for its reader.
-    return c->text.empty() ? Text{} : copyOut(c->text);
+    return c->text.empty() ? Text{} : Text::CopyOf(c->text);
 }
 
 void FakeRuntime::WriteProperty(ControlRef ref, Property property, FontField field, std::int32_t value)
 {
-    FakeControl* c = find(ref);
     FakeWindow& w = window(ref.window);
-    if (!w.open)
-        return;
     if (ref.control.empty()) {
+        if (!w.open)
+            return;
         ASSERT_EQ(property, Property::WindowState) << "a window's size is the user's";
         w.state = value;
         if (value == FullScreenState)
             resize(ref.window, screenWidth, screenHeight);
         return;
     }
+    FakeControl* c = find(ref);
+    if (!c)
+        return;
     switch (property) {
     case Property::Period:
         c->periodMs = value;
@@ -329,7 +336,8 @@ void FakeRuntime::CloseWindow(Window id)
 
 std::int32_t FakeRuntime::ShowDialog(ControlRef dialog)
 {
-    find(dialog);
+    const ControlSpec* shown = row(dialog);
+    EXPECT_TRUE(shown && shown->kind == ControlKind::FontDialog) << dialog.control << " is no dialog";
     ++dialogsShown;
     if (dialogScripts.empty()) {
         ADD_FAILURE() << "a dialog was shown that no test scripted";
@@ -353,7 +361,7 @@ std::int32_t FakeRuntime::TextToInteger(const char* text)
 
 Text FakeRuntime::IntegerToText(std::int32_t value)
 {
-    return copyOut(FormatInteger(value).view());
+    return Text::CopyOf(FormatInteger(value).view());
 }
 
 char* FakeRuntime::AllocateMemory(std::size_t size)
@@ -374,12 +382,4 @@ void FakeRuntime::ReleaseMemory(char* block)
     }
     m_live.erase(live);
     delete[] block;
-}
-
-Text FakeRuntime::copyOut(std::string_view bytes)
-{
-    char* block = AllocateMemory(bytes.size() + 1);
-    std::memcpy(block, bytes.data(), bytes.size());
-    block[bytes.size()] = '\0';
-    return Text::Adopt(block);
 }

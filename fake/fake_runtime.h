@@ -1,8 +1,9 @@
 #pragma once
-// An in-memory run time for handler tests: windows built from the same layout tables, a property
-// store, timer periods, scripted dialog results, a log of reads, and an account of text memory.
-// A control name that the layout lacks is reported as a test failure.
+// An in-memory run time for handler tests and benchmarks: windows built from the same layout tables, a
+// property store, timer periods, scripted dialog results, a log of reads, and an account of text
+// memory. A control name that the layout lacks fails the test that used it, and only that test.
 
+#include "app/program_windows.h"
 #include "shell/window_layout.h"
 #include "shell/window_runtime.h"
 
@@ -14,9 +15,9 @@
 #include <vector>
 
 // UTF-8 source text to the program's GB18030 bytes.
-std::string Gb(std::string_view utf8);
+std::string ProgramBytes(std::string_view utf8);
 // The program's bytes back to UTF-8, for readable failure messages.
-std::string Utf8(std::string_view gb);
+std::string Utf8Of(std::string_view gb);
 
 struct FakeFont {
     std::string faceName;
@@ -60,7 +61,7 @@ public:
     static constexpr std::int32_t screenWidth = 1920;
     static constexpr std::int32_t screenHeight = 1040;
 
-    FakeRuntime();
+    explicit FakeRuntime(WindowLayouts layouts = ProgramWindows());
     ~FakeRuntime() override;
 
     // The user's side.
@@ -74,8 +75,9 @@ public:
     void closeByUser(Window window);
 
     FakeWindow& window(Window window) { return m_windows[static_cast<int>(window)]; }
+    // For a closed window or an unknown name, a control of its own that nothing else sees.
     FakeControl& control(Window window, std::string_view name);
-    std::string caption(Window window, std::string_view label) { return Utf8(control(window, label).text); }
+    std::string caption(Window window, std::string_view label) { return Utf8Of(control(window, label).text); }
 
     std::deque<DialogScript> dialogScripts;
     int dialogsShown = 0;
@@ -111,11 +113,13 @@ public:
 
 private:
     FakeControl* find(ControlRef control);
-    Text copyOut(std::string_view bytes);
+    const ControlSpec* row(ControlRef control);
     void build(Window window);
     void raise(Window window, EventHandler WindowLayout::*handler);
 
+    WindowLayouts m_layouts;
     FakeWindow m_windows[2];
+    std::deque<FakeControl> m_detached;
     std::map<const char*, std::size_t> m_live;
     // What the last scripted dialog returned; its results until the next one.
     DialogScript m_lastDialog;
