@@ -220,15 +220,17 @@ std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontFi
             return 0;
         }
     }
-    FakeControl* c = find(ref);
-    if (!c)
-        return 0;
-    if (row(ref)->kind == ControlKind::FontDialog) {
+    // The dialog's results stay readable after its window closed under it, the harder case for the
+    // handler that reads them.
+    if (const ControlSpec* dialog = row(ref); dialog && dialog->kind == ControlKind::FontDialog) {
         if (property == Property::TextColour)
             return m_lastDialog.colour;
         if (std::int32_t* value = fontField(m_lastDialog.font, field))
             return *value;
     }
+    FakeControl* c = find(ref);
+    if (!c)
+        return 0;
     switch (property) {
     case Property::Checked:
         return c->checked;
@@ -253,12 +255,15 @@ std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontFi
 Text FakeRuntime::ReadTextProperty(ControlRef ref, Property property, FontField field)
 {
     reads.push_back(std::string(ref.control) + "." + propertyName(property));
+    if (const ControlSpec* dialog = row(ref); dialog && dialog->kind == ControlKind::FontDialog)
+        return property == Property::Font && field == FontField::FaceName
+                   ? Text::CopyOf(m_lastDialog.font.faceName)
+                   : Text{};
     FakeControl* c = find(ref);
     if (!c)
         return {};
     if (property == Property::Font && field == FontField::FaceName)
-        return Text::CopyOf(row(ref)->kind == ControlKind::FontDialog ? m_lastDialog.font.faceName
-                                                                       : c->font.faceName);
+        return Text::CopyOf(c->font.faceName);
     // An empty box reads as an absent text, the harder case for its reader.
     return c->text.empty() ? Text{} : Text::CopyOf(c->text);
 }

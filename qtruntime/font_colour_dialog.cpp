@@ -61,6 +61,8 @@ FontColourDialog::FontColourDialog(const FontChoice& start, QWidget* parent)
     connect(m_colourButton, &QPushButton::clicked, this, &FontColourDialog::chooseColour);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Enter anywhere confirms, unless the focus is on another button, which then takes it.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -82,16 +82,14 @@ void writeLabel(QLabel& label, Property property, FontField field, std::int32_t 
     }
 }
 
-void writeLabelText(QLabel& label, Property property, FontField field, const QString& text)
+void writeLabelText(PressableLabel& label, Property property, FontField field, const QString& text)
 {
     if (property == Property::Font && field == FontField::FaceName) {
         QFont font = label.font();
         SetFaceName(font, text);
         label.setFont(font);
     } else if (property == Property::Caption) {
-        label.setText(text);
-        // A screen reader reads the running countdown.
-        label.setAccessibleName(text);
+        label.setCaption(text);
     }
 }
 
@@ -124,8 +122,8 @@ std::optional<QString> readText(const BuiltControl& control, Property property, 
     case ControlKind::TextEdit:
         return static_cast<QPlainTextEdit*>(object)->toPlainText();
     case ControlKind::TransparentLabel: {
-        const auto* label = static_cast<QLabel*>(object);
-        return property == Property::Font ? label->font().family() : label->text();
+        const auto* label = static_cast<PressableLabel*>(object);
+        return property == Property::Font ? label->font().family() : label->caption();
     }
     case ControlKind::FontDialog:
         if (property == Property::Font && field == FontField::FaceName)
@@ -211,7 +209,7 @@ void QtWindowRuntime::WriteProperty(ControlRef ref, Property property, FontField
     QObject* object = control->object;
     switch (control->kind) {
     case ControlKind::TransparentLabel:
-        writeLabelText(*static_cast<QLabel*>(object), property, field, value);
+        writeLabelText(*static_cast<PressableLabel*>(object), property, field, value);
         break;
     case ControlKind::LineEdit:
         static_cast<QLineEdit*>(object)->setText(value);

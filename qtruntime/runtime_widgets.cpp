@@ -19,6 +19,22 @@ void RuntimeWindow::closeEvent(QCloseEvent* event)
         closing();
 }
 
+PressableLabel::PressableLabel(Lines lines, QWidget* parent) : QLabel(parent), m_lines(lines)
+{
+    setTextFormat(m_lines == Lines::Tight ? Qt::RichText : Qt::PlainText);
+}
+
+void PressableLabel::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    if (m_lines == Lines::Tight)
+        setText(QStringLiteral("<p style=\"line-height:85%;white-space:pre-wrap\">%1</p>")
+                    .arg(caption.toHtmlEscaped()));
+    else
+        setText(caption);
+    setAccessibleName(caption);
+}
+
 void PressableLabel::mousePressEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
@@ -29,11 +45,9 @@ void PressableLabel::mousePressEvent(QMouseEvent* event)
 }
 
 WrappingCheckBox::WrappingCheckBox(const QString& caption, QWidget* window)
-    : QCheckBox(window), m_caption(new QLabel(window))
+    : QCheckBox(window), m_caption(new PressableLabel(PressableLabel::Lines::Tight, window))
 {
-    // Lines a little closer than the CJK face's own spacing, so two lines fit a 32-pixel box.
-    m_caption->setTextFormat(Qt::RichText);
-    m_caption->setText(QStringLiteral("<p style=\"line-height:85%\">%1</p>").arg(caption.toHtmlEscaped()));
+    m_caption->setCaption(caption);
     m_caption->setWordWrap(true);
     // Clicks on the caption reach the box beneath it.
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);

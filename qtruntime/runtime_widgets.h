@@ -18,13 +18,26 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
+// A label that shows its caption as typed, never read as markup, and reports a press. Its caption is
+// also its accessible name, so a screen reader reads what it shows.
 class PressableLabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    // Tight lines sit a little closer than a CJK face's own spacing, so that two lines of a 12-pixel
+    // caption fit a 32-pixel box.
+    enum class Lines { AsTheFontSpacesThem, Tight };
+
+    PressableLabel(Lines lines, QWidget* parent);
+    void setCaption(const QString& caption);
+    const QString& caption() const { return m_caption; }
+
     std::function<void(int x, int y, int modifiers)> pressed;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Lines m_lines;
+    QString m_caption;
 };
 
 // Qt's check box keeps its caption on one line; this one wraps it at its width and takes a click
@@ -33,6 +46,8 @@ protected:
 class WrappingCheckBox : public QCheckBox {
 public:
     WrappingCheckBox(const QString& caption, QWidget* window);
+    // The label that shows the caption beside the box.
+    PressableLabel* captionLabel() const { return m_caption; }
 
 protected:
     bool hitButton(const QPoint& pos) const override;
@@ -42,5 +57,5 @@ protected:
 private:
     void placeCaption();
 
-    QLabel* m_caption;
+    PressableLabel* m_caption;
 };

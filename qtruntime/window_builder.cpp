@@ -18,13 +18,18 @@ QString fromSource(std::string_view utf8)
 }
 
 // Edit boxes are white with dark text under any desktop theme, light, dark or high contrast. The
-// caret is drawn in the text colour; the selection keeps the theme's own pair of colours.
+// caret is drawn in the text colour. The selection keeps the theme's own pair of colours unless its
+// background would vanish on white, as a high-contrast theme's white highlight would.
 void makeWhite(QWidget* box)
 {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::PlaceholderText, Qt::darkGray);
+    if (qGray(palette.color(QPalette::Highlight).rgb()) > 200) {
+        palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+    }
     box->setPalette(palette);
 }
 
@@ -42,14 +47,12 @@ QObject* buildButton(QWidget* window, const ControlSpec& row)
 
 QObject* buildLabel(QWidget* window, const ControlSpec& row)
 {
-    auto* label = new PressableLabel(window);
-    // What is typed is shown as typed, never read as markup.
-    label->setTextFormat(Qt::PlainText);
+    using Lines = PressableLabel::Lines;
+    // A styled label shows the user's lines as they are; the window's own captions sit tight.
+    auto* label = new PressableLabel(row.style ? Lines::AsTheFontSpacesThem : Lines::Tight, window);
     label->setWordWrap(true);
     label->setAutoFillBackground(false);
-    label->setText(fromSource(row.caption));
-    // A screen reader reads the label's text, also the running countdown.
-    label->setAccessibleName(label->text());
+    label->setCaption(fromSource(row.caption));
     if (const LabelStyle* style = row.style) {
         label->setFont(StyledFont(*style));
         label->setAlignment(Qt::AlignCenter);

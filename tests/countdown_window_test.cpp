@@ -43,6 +43,8 @@ TEST_F(CountdownWindowTest, FullScreenOptionMaximisesOnceAndTheLabelFollows)
     const FakeWindow& window = runtime.window(Window::CountdownWindow);
     EXPECT_EQ(window.timesCreated, 1) << "the open request inside creation builds nothing";
     EXPECT_EQ(window.state, FullScreenState);
+    EXPECT_EQ(runtime.control(Window::CountdownWindow, "时钟1").periodMs, 1000)
+        << "the refresh runs full screen too";
     EXPECT_EQ(label().width, FakeRuntime::screenWidth);
     EXPECT_EQ(label().height, FakeRuntime::screenHeight);
 
@@ -92,6 +94,34 @@ TEST_F(CountdownWindowTest, CompletionOptionsAtZero)
             refresh();
             EXPECT_EQ(shown(), c.expectShown) << c.name << ", at every later refresh";
         }
+    }
+}
+
+TEST_F(CountdownWindowTest, NoCompletionWhileAnyCounterIsNotZero)
+{
+    const struct {
+        const char* name;
+        const char *hours, *minutes, *seconds;
+    } cases[] = {
+        {"hours only", "1", "", ""},
+        {"minutes only", "", "1", ""},
+        {"seconds only", "", "", "1"},
+        {"a negative hour", "-1", "", ""},
+    };
+    runtime.check("选择框2", true);
+    runtime.check("选择框3", true);
+    runtime.type(Window::SettingsWindow, "编辑框_完", "下课");
+    for (const auto& c : cases) {
+        runtime.type(Window::SettingsWindow, "编辑框_时", c.hours);
+        runtime.type(Window::SettingsWindow, "编辑框_分", c.minutes);
+        runtime.type(Window::SettingsWindow, "编辑框_秒", c.seconds);
+        runtime.click(Window::SettingsWindow, "按钮1");
+        runtime.reads.clear();
+        refresh();
+        EXPECT_TRUE(open()) << c.name;
+        EXPECT_NE(shown(), "下课") << c.name;
+        EXPECT_FALSE(wasRead("选择框2.Checked") || wasRead("选择框3.Checked")) << c.name;
+        runtime.CloseWindow(Window::CountdownWindow);
     }
 }
 

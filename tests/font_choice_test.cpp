@@ -1,6 +1,7 @@
 #include "countdown/countdown_window.h"
 #include "tests/program_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 class FontChoiceTest : public ProgramTest {
@@ -36,23 +37,40 @@ TEST_F(FontChoiceTest, ACancelledDialogChangesNothing)
     EXPECT_EQ(label().font.size, before.font.size);
 }
 
-TEST_F(FontChoiceTest, AConfirmedChoiceGoesToTheLabelAndStaysThroughRefreshes)
+TEST_F(FontChoiceTest, EachResultGoesToTheSettingOfTheSameMeaning)
+{
+    // Two choices whose styles are each other's opposite, so that any swap among the four shows.
+    const FakeFont choices[] = {{ProgramBytes("楷体"), 48, 1, 0, 1, 0},
+                                {ProgramBytes("宋体"), 72, 0, 1, 0, 1}};
+    for (const FakeFont& font : choices) {
+        DialogScript script;
+        script.colour = font.size == 48 ? 0xC00000 : 0x0000C0;
+        script.font = font;
+        runtime.dialogScripts.push_back(script);
+        pressOnLine();
+        EXPECT_EQ(label().textColour, script.colour);
+        EXPECT_EQ(label().font.faceName, font.faceName);
+        EXPECT_EQ(label().font.size, font.size);
+        EXPECT_EQ(label().font.bold, font.bold) << "bold";
+        EXPECT_EQ(label().font.italic, font.italic) << "italic";
+        EXPECT_EQ(label().font.underline, font.underline) << "underline";
+        EXPECT_EQ(label().font.strikeOut, font.strikeOut) << "strike-through";
+        EXPECT_EQ(runtime.liveBlocks(), 0u) << "the face name copy is released";
+    }
+}
+
+TEST_F(FontChoiceTest, AConfirmedChoiceStaysThroughRefreshes)
 {
     runtime.dialogScripts.push_back(chosen());
     pressOnLine();
-    EXPECT_EQ(label().textColour, 0xC00000);
-    EXPECT_EQ(Utf8Of(label().font.faceName), "楷体");
-    EXPECT_EQ(label().font.size, 48);
-    EXPECT_EQ(label().font.bold + label().font.italic + label().font.underline + label().font.strikeOut, 4);
-    EXPECT_EQ(runtime.liveBlocks(), 0u) << "the face name copy is released";
-
     runtime.fireTimer(Window::SettingsWindow, "时钟1");
     runtime.fireTimer(Window::CountdownWindow, "时钟1");
     EXPECT_EQ(label().font.size, 48);
     EXPECT_EQ(label().textColour, 0xC00000);
+    EXPECT_EQ(Utf8Of(label().font.faceName), "楷体");
 }
 
-TEST_F(FontChoiceTest, TheWindowClosingWhileTheDialogIsOpenDoesNoHarm)
+TEST_F(FontChoiceTest, TheWindowClosingWhileTheDialogIsOpenReleasesTheFaceNameItRead)
 {
     DialogScript script = chosen();
     script.whileOpen = [this] {
@@ -61,8 +79,13 @@ TEST_F(FontChoiceTest, TheWindowClosingWhileTheDialogIsOpenDoesNoHarm)
         runtime.fireTimer(Window::CountdownWindow, "时钟1");
     };
     runtime.dialogScripts.push_back(script);
+    const std::size_t allocationsBefore = runtime.allocationSizes.size();
     pressOnLine();
     EXPECT_FALSE(runtime.window(Window::CountdownWindow).open);
+    EXPECT_NE(std::find(runtime.allocationSizes.begin() + static_cast<std::ptrdiff_t>(allocationsBefore),
+                        runtime.allocationSizes.end(), script.font.faceName.size() + 1),
+              runtime.allocationSizes.end())
+        << "the handler read the face name after its window closed";
     displayText.reset();
     EXPECT_EQ(runtime.liveBlocks(), 0u);
 }

@@ -13,12 +13,14 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-class CountdownWindowTest : public QObject, private QtRuntimeFixture {
+class QtCountdownWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
 
 private:
@@ -35,14 +37,57 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
     void pressOnLine() { QTest::mouseClick(label(), Qt::LeftButton, {}, QPoint(20, 20)); }
-    // Runs once the dialog that a press opens is shown.
+    // Runs once the dialog that a press opens is shown. A dialog still open after the act is cancelled,
+    // so that a failing step ends its test instead of waiting forever.
     void whenDialogOpens(std::function<void(FontColourDialog*)> act)
     {
         QTimer::singleShot(50, runtime->widget(Window::SettingsWindow), [this, act] {
-            FontColourDialog* dialog = runtime->openDialog(Window::CountdownWindow);
+            QPointer<FontColourDialog> dialog = runtime->openDialog(Window::CountdownWindow);
             QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
             act(dialog);
+            if (dialog && dialog->isVisible()) {
+                dialog->reject();
+                QFAIL("the dialog was still open after the step");
+            }
         });
+    }
+    struct Look {
+        QString face;
+        int pixelSize;
+        bool bold, italic, underline, strikeOut;
+        QColor colour;
+        bool operator==(const Look&) const = default;
+    };
+    Look look()
+    {
+        const QFont font = label()->font();
+        return {QFontInfo(font).family(),
+                QFontInfo(font).pixelSize(),
+                font.bold(),
+                font.italic(),
+                font.underline(),
+                font.strikeOut(),
+                label()->palette().color(QPalette::WindowText)};
+    }
+    // The chooser's face list, style list and size list, as it lays them out.
+    static QList<QListView*> chooserLists(FontColourDialog* dialog)
+    {
+        return dialog->chooser()->findChildren<QListView*>();
+    }
+    static QPushButton* colourButton(FontColourDialog* dialog)
+    {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->accessibleName() == QStringLiteral("颜色"))
+                return button;
+        return nullptr;
+    }
+    static QLineEdit* sizeBox(FontColourDialog* dialog)
+    {
+        for (QLineEdit* edit : dialog->chooser()->findChildren<QLineEdit*>())
+            if (!edit->isReadOnly() && edit->validator())
+                return edit;
+        return nullptr;
     }
 
 private slots:
@@ -129,25 +174,130 @@ private slots:
         QCOMPARE(label()->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
+    void aConfirmedDialogGivesTheLabelItsFontAndColour_data()
+    {
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<bool>("strikeOut");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("underline, red") << true << false << QColor(Qt::red);
+        QTest::newRow("strike-through, blue") << false << true << QColor(Qt::blue);
+    }
     void aConfirmedDialogGivesTheLabelItsFontAndColour()
     {
+        QFETCH(bool, underline);
+        QFETCH(bool, strikeOut);
+        QFETCH(QColor, colour);
         start(QStringLiteral("9"));
-        whenDialogOpens([](FontColourDialog* dialog) {
-            dialog->findChild<QFontDialog*>()->setCurrentFont(QFont(QStringLiteral("Noto Sans CJK SC"), 40));
-            dialog->setChosenColour(QColor(Qt::red));
+        whenDialogOpens([&](FontColourDialog* dialog) {
+            QFont chosen(QStringLiteral("Noto Sans CJK SC"), 40);
+            chosen.setUnderline(underline);
+            chosen.setStrikeOut(strikeOut);
+            dialog->chooser()->setCurrentFont(chosen);
+            dialog->setChosenColour(colour);
             dialog->accept();
         });
         pressOnLine();
         QCOMPARE(QFontInfo(label()->font()).pointSize(), 40);
         QCOMPARE(label()->font().families().constFirst(), QStringLiteral("Noto Sans CJK SC"));
-        QCOMPARE(label()->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(label()->font().underline(), underline);
+        QCOMPARE(label()->font().strikeOut(), strikeOut);
+        QCOMPARE(label()->palette().color(QPalette::WindowText), colour);
 
         // The next dialog starts from the last confirmed choice.
-        whenDialogOpens([](FontColourDialog* dialog) {
+        whenDialogOpens([&](FontColourDialog* dialog) {
             QCOMPARE(QFontInfo(dialog->chosenFont()).pointSize(), 40);
+            QCOMPARE(dialog->chosenFont().underline(), underline);
+            QCOMPARE(dialog->chosenColour(), colour);
             dialog->reject();
         });
         pressOnLine();
+    }
+
+    void confirmingTheFirstDialogUnchangedKeepsTheLook()
+    {
+        start(QStringLiteral("9"));
+        const Look before = look();
+        whenDialogOpens([](FontColourDialog* dialog) { dialog->accept(); });
+        pressOnLine();
+        const Look after = look();
+        QCOMPARE(after.face, before.face);
+        QCOMPARE(after.pixelSize, 19);
+        QVERIFY(after == before);
+    }
+
+    void keysActOnTheWholeDialog_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("confirmed");
+        for (const char* where : {"face list", "style list", "size list", "size box", "colour button"})
+            QTest::newRow(qPrintable(QStringLiteral("Esc in the %1").arg(QLatin1String(where))))
+                << QString::fromLatin1(where) << int(Qt::Key_Escape) << false;
+        for (const char* where : {"face list", "style list", "size list", "size box"})
+            QTest::newRow(qPrintable(QStringLiteral("Enter in the %1").arg(QLatin1String(where))))
+                << QString::fromLatin1(where) << int(Qt::Key_Return) << true;
+    }
+    void keysActOnTheWholeDialog()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(bool, confirmed);
+        start(QStringLiteral("9"));
+        const Look before = look();
+        QString otherFace;
+        whenDialogOpens([&](FontColourDialog* dialog) {
+            const QList<QListView*> lists = chooserLists(dialog);
+            QCOMPARE(lists.size(), 3);
+            // First pick another face with the mouse, as a user trying the choices would.
+            QListView* faces = lists[0];
+            const QModelIndex other = faces->model()->index(0, 0);
+            otherFace = other.data().toString();
+            QTest::mouseClick(faces->viewport(), Qt::LeftButton, {}, faces->visualRect(other).center());
+            QWidget* target = where == QLatin1String("face list")    ? static_cast<QWidget*>(lists[0])
+                              : where == QLatin1String("style list") ? lists[1]
+                              : where == QLatin1String("size list")  ? lists[2]
+                              : where == QLatin1String("size box")   ? static_cast<QWidget*>(sizeBox(dialog))
+                                                                     : colourButton(dialog);
+            QVERIFY(target);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key(key));
+            QTRY_VERIFY2(!dialog->isVisible(), "the whole dialog closes");
+            QVERIFY(dialog->chooser()->isVisibleTo(dialog));
+        });
+        pressOnLine();
+        if (confirmed)
+            QCOMPARE(look().face, QFontInfo(QFont(otherFace)).family());
+        else
+            QVERIFY2(look() == before, "a cancelled dialog changes nothing");
+    }
+
+    void sizesReachAProjectorsScreen()
+    {
+        start(QStringLiteral("9"));
+        whenDialogOpens([](FontColourDialog* dialog) {
+            QListView* sizes = chooserLists(dialog).value(2);
+            QVERIFY(sizes);
+            const auto listed = [sizes] {
+                QList<int> values;
+                for (int row = 0; row < sizes->model()->rowCount(); ++row)
+                    values << sizes->model()->index(row, 0).data().toInt();
+                return values;
+            };
+            QVERIFY(listed().contains(300));
+            QVERIFY(listed().contains(72));
+            // Another face refills the list; the large sizes come back with it.
+            QListView* faces = chooserLists(dialog).value(0);
+            faces->setCurrentIndex(faces->model()->index(1, 0));
+            QVERIFY(listed().contains(300));
+
+            QLineEdit* box = sizeBox(dialog);
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("1000"));
+            QCOMPARE(box->text(), QStringLiteral("1000"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        pressOnLine();
+        QCOMPARE(QFontInfo(label()->font()).pointSize(), 1000);
     }
 
     void closingTheWindowWhileTheDialogIsOpenIsHarmless()
@@ -211,7 +361,7 @@ private slots:
     {
         start(QStringLiteral("9"));
         whenDialogOpens([](FontColourDialog* dialog) {
-            dialog->findChild<QFontDialog*>()->setCurrentFont(QFont(QStringLiteral("Noto Sans CJK SC"), 40));
+            dialog->chooser()->setCurrentFont(QFont(QStringLiteral("Noto Sans CJK SC"), 40));
             dialog->accept();
         });
         pressOnLine();
@@ -228,7 +378,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    CountdownWindowTest test;
+    QtCountdownWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

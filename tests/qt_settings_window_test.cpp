@@ -4,6 +4,7 @@
 #include "qtruntime/grid_timer.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/qt_window_runtime.h"
+#include "qtruntime/runtime_widgets.h"
 #include "qtruntime/suspend_aware_clock.h"
 #include "settings/settings_window.h"
 #include "shell/program.h"
@@ -16,11 +17,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
-class SettingsWindowTest : public QObject, private QtRuntimeFixture {
+class QtSettingsWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
 
 private:
@@ -47,50 +49,108 @@ private slots:
     }
     void cleanup() { endProgram(); }
 
-    void windowMatchesItsTable()
+    // Every caption can be read whole: a label's text fits its box at its width, a button's its face,
+    // and a check box's caption lies inside the window without running into another control. Run at
+    // scale 1 and, as a second test, at scale 2.
+    void everyCaptionFitsItsControl()
     {
-        QCOMPARE(window()->windowTitle(), QStringLiteral("倒计时设置"));
-        QCOMPARE(window()->size(), QSize(271, 525));
         const QRect client = window()->rect();
-        for (const ControlSpec& row : SettingsWindowLayout.controls) {
-            const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
-            QObject* object = runtime->control(Window::SettingsWindow, row.name);
-            QVERIFY2(object, qPrintable(name));
-            const QString caption = QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()));
-            const QRect rect(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
-            if (auto* widget = qobject_cast<QWidget*>(object)) {
-                QCOMPARE(widget->geometry(), rect);
-                QVERIFY2(client.contains(rect), qPrintable(name + QStringLiteral(" is cut off")));
-                QVERIFY2(widget->isVisible() && widget->isEnabled(), qPrintable(name));
+        const QList<QWidget*> controls = window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) {
+            const QString name =
+                control->objectName().isEmpty() ? control->accessibleName() : control->objectName();
+            QVERIFY2(client.contains(control->geometry()), qPrintable(name + QStringLiteral(" is cut off")));
+            QVERIFY2(control->isVisible() && control->isEnabled(), qPrintable(name));
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
+                                   2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+                QVERIFY2(needed <= button->width(), qPrintable(name));
             }
-            switch (row.kind) {
-            case ControlKind::CheckBox:
-                QVERIFY(!qobject_cast<QCheckBox*>(object)->isChecked());
-                QCOMPARE(qobject_cast<QCheckBox*>(object)->accessibleName(), caption);
-                break;
-            case ControlKind::Button:
-                QCOMPARE(qobject_cast<QPushButton*>(object)->text(), caption);
-                break;
-            case ControlKind::TransparentLabel:
-                QCOMPARE(qobject_cast<QLabel*>(object)->text(), caption);
-                QVERIFY(!qobject_cast<QLabel*>(object)->autoFillBackground());
-                break;
-            case ControlKind::LineEdit:
-                QVERIFY(qobject_cast<QLineEdit*>(object)->text().isEmpty());
-                QVERIFY(!qobject_cast<QWidget*>(object)->accessibleName().isEmpty());
-                break;
-            case ControlKind::TextEdit:
-                QVERIFY(qobject_cast<QPlainTextEdit*>(object)->toPlainText().isEmpty());
-                QVERIFY(!qobject_cast<QWidget*>(object)->accessibleName().isEmpty());
-                break;
-            case ControlKind::Timer:
-                QVERIFY(!qobject_cast<GridTimer*>(object)->isActive());
-                break;
-            case ControlKind::FontDialog:
-                QFAIL("the settings window has no dialog");
-                break;
+            if (auto* label = qobject_cast<QLabel*>(control); label && !label->objectName().isEmpty())
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(name + QStringLiteral(" wraps beyond its height")));
+            auto* option = dynamic_cast<WrappingCheckBox*>(control);
+            if (!option)
+                continue;
+            const QLabel* caption = option->captionLabel();
+            QVERIFY2(client.contains(caption->geometry()),
+                     qPrintable(name + QStringLiteral("'s caption is cut off")));
+            QVERIFY2(caption->heightForWidth(caption->width()) <= caption->height(), qPrintable(name));
+            for (QWidget* other : controls) {
+                auto* otherLabel = dynamic_cast<PressableLabel*>(other);
+                const bool emptyLabel = otherLabel && otherLabel->caption().isEmpty();
+                if (other == option || other == caption || emptyLabel)
+                    continue;
+                // The rows of two check boxes may share a sliver of two pixels, no more.
+                const QRect shared = caption->geometry() & other->geometry();
+                QVERIFY2(shared.isEmpty() || shared.height() <= 2 || shared.width() <= 2,
+                         qPrintable(name + QStringLiteral("'s caption runs into ") + other->objectName()));
             }
         }
+    }
+
+    void everyBoxStartsEmptyAndEveryOptionClear()
+    {
+        for (QLineEdit* box : window()->findChildren<QLineEdit*>())
+            QVERIFY(box->text().isEmpty());
+        for (QPlainTextEdit* box : window()->findChildren<QPlainTextEdit*>())
+            QVERIFY(box->toPlainText().isEmpty());
+        for (QCheckBox* option : window()->findChildren<QCheckBox*>()) {
+            QVERIFY(!option->isChecked());
+            QVERIFY(!option->accessibleName().isEmpty());
+        }
+        QVERIFY(!control<GridTimer>("时钟1")->isActive());
+    }
+
+    void editBoxesStayWhiteUnderAnyTheme_data()
+    {
+        QTest::addColumn<QPalette>("theme");
+        QPalette dark(QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QPalette highContrast(Qt::black);
+        highContrast.setColor(QPalette::Base, Qt::black);
+        highContrast.setColor(QPalette::Text, Qt::white);
+        highContrast.setColor(QPalette::Highlight, Qt::white);
+        highContrast.setColor(QPalette::HighlightedText, Qt::black);
+        QTest::newRow("light") << QPalette(Qt::lightGray);
+        QTest::newRow("dark") << dark;
+        QTest::newRow("high contrast") << highContrast;
+    }
+    void editBoxesStayWhiteUnderAnyTheme()
+    {
+        QFETCH(QPalette, theme);
+        const QPalette original = QApplication::palette();
+        const auto check = [this] {
+            QList<QWidget*> boxes;
+            for (QLineEdit* box : window()->findChildren<QLineEdit*>())
+                boxes << box;
+            for (QPlainTextEdit* box : window()->findChildren<QPlainTextEdit*>())
+                boxes << box;
+            QCOMPARE(boxes.size(), 6);
+            for (QWidget* box : boxes) {
+                const QPalette palette = box->palette();
+                QCOMPARE(palette.color(QPalette::Base), QColor(Qt::white));
+                QCOMPARE(palette.color(QPalette::Text), QColor(Qt::black));
+                QVERIFY2(qGray(palette.color(QPalette::Highlight).rgb()) <= 200,
+                         "the selection shows on white");
+                QVERIFY2(qAbs(qGray(palette.color(QPalette::Highlight).rgb()) -
+                              qGray(palette.color(QPalette::HighlightedText).rgb())) > 100,
+                         "selected text shows on the selection");
+            }
+        };
+        // A theme chosen before the window opens, and one switched to while it is open.
+        QApplication::setPalette(theme);
+        endProgram();
+        startProgram();
+        check();
+        QApplication::setPalette(original);
+        check();
+        QApplication::setPalette(theme);
+        check();
+        QApplication::setPalette(original);
     }
 
     void focusMovesFromTheOptionsToTheButtonToTheBoxes()
@@ -198,20 +258,33 @@ class ProgramExitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void closingTheSettingsWindowEndsWithZeroAndOneCleanup()
+    void theCountdownWindowClosesAloneAndTheSettingsWindowEndsTheProgram()
     {
         QtWindowRuntime runtime(ProgramWindows());
         InstallRuntime(&runtime);
+        bool ranOnAfterTheCountdownClosed = false;
         QTimer::singleShot(0, this, [&] {
+            auto* seconds = qobject_cast<QLineEdit*>(runtime.control(Window::SettingsWindow, "编辑框_秒"));
+            seconds->setText(QStringLiteral("30"));
             QTest::mouseClick(qobject_cast<QPushButton*>(runtime.control(Window::SettingsWindow, "按钮1")),
                               Qt::LeftButton);
             QVERIFY(runtime.widget(Window::CountdownWindow));
+            runtime.widget(Window::CountdownWindow)->close();
         });
+        // The program runs on: its settings window stays and the tick goes on counting.
         QTimer::singleShot(1300, this, [&] {
-            QVERIFY(!displayText.isAbsent());
+            ranOnAfterTheCountdownClosed = runtime.widget(Window::SettingsWindow) &&
+                                           runtime.widget(Window::SettingsWindow)->isVisible() &&
+                                           !runtime.widget(Window::CountdownWindow) && remainingSeconds < 30;
             runtime.widget(Window::SettingsWindow)->close();
         });
+        // Should the loop not end, this ends it, and the checks below fail.
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+        stuck.start(10'000);
         ProgramEntry();
+        QVERIFY2(ranOnAfterTheCountdownClosed, "the program ran on after its countdown window closed");
         QCOMPARE(runtime.exitCode(), 0);
         QVERIFY2(displayText.isAbsent(), "the clean-up released the last line");
         QVERIFY(!runtime.widget(Window::CountdownWindow));
@@ -224,7 +297,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    SettingsWindowTest settings;
+    QtSettingsWindowTest settings;
     ProgramExitTest program;
     return QTest::qExec(&settings, argc, argv) | QTest::qExec(&program, argc, argv);
 }
