@@ -9,9 +9,10 @@ countdown=$build/countdown
 floor=$build/bench/floor_window
 watch=$build/bench/map_watch
 
-if [ -z "${BENCH_INSIDE_XVFB:-}" ]; then
-    exec env BENCH_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
+x_session_name=desktop_benchmarks
+source "$(dirname "$0")/../scripts/lib/x_session.sh"
+# No window manager: the start-up timings watch the program's own window being mapped.
+x_session_start 1280x800 bare
 export QT_QPA_PLATFORM=xcb
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -37,20 +38,21 @@ countdown_paint=$(cut -d' ' -f2 /tmp/countdown.start | median)
 
 # Memory at one second, and after sixty seconds; the countdown counts down with its window open while
 # the floor rewrites its label once a second.
-"$floor" tick >/dev/null 2>&1 &
-floor_pid=$!
+x_start_program "$floor" tick >/dev/null 2>&1
+floor_pid=$x_program
 sleep 1
 floor_rss_1=$(rss_kb "$floor_pid")
 
-"$countdown" >/dev/null 2>&1 &
-program=$!
+x_start_program "$countdown" >/dev/null 2>&1
+program=$x_program
 sleep 1
 rss_1=$(rss_kb "$program")
-settings=$(xdotool search --name '^倒计时设置$' | head -1)
-xdotool windowfocus --sync "$settings"
-xdotool mousemove --window "$settings" 130 158 click 1
-xdotool type "5"
-xdotool mousemove --window "$settings" 225 47 click 1
+x_wait_windows "$program" 1 40 "the settings window did not appear"
+settings=$(x_first_window "$program")
+x_focus "$settings"
+x_type_at "$settings" "$POINT_MINUTES_BOX" 5
+x_click "$settings" "$POINT_START_BUTTON"
+x_wait_windows "$program" 2 30 "no countdown window after pressing 设置"
 sleep 1
 rss_press=$(rss_kb "$program")
 cpu_start=$(cpu_ms "$program")
@@ -60,8 +62,7 @@ cpu_end=$(cpu_ms "$program")
 floor_cpu_end=$(cpu_ms "$floor_pid")
 rss_61=$(rss_kb "$program")
 floor_rss_61=$(rss_kb "$floor_pid")
-windows=$(xdotool search --onlyvisible --pid "$program" | wc -l)
-kill "$program" "$floor_pid"
+windows=$(x_visible_windows "$program" | wc -l)
 
 awk -v fp="$floor_paint" -v cp="$countdown_paint" -v rp="$rss_press" -v fs="$floor_start" -v cs="$countdown_start" -v fr1="$floor_rss_1" -v r1="$rss_1" -v fr61="$floor_rss_61" \
     -v r61="$rss_61" -v c0="$cpu_start" -v c1="$cpu_end" -v f0="$floor_cpu_start" -v f1="$floor_cpu_end" -v runs="$runs" -v windows="$windows" 'BEGIN {

@@ -5,27 +5,25 @@
 set -euo pipefail
 build=${1:-build-test}
 minutes=${2:-10}
-if [ -z "${LONG_RUN_INSIDE_XVFB:-}" ]; then
-    exec env LONG_RUN_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
+x_session_name=long_run
+source "$(dirname "$0")/../scripts/lib/x_session.sh"
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 
-"$build/countdown" >/dev/null 2>&1 &
-program=$!
-sleep 1
-settings=$(xdotool search --name '^倒计时设置$' | head -1)
-xdotool windowfocus --sync "$settings"
-xdotool mousemove --window "$settings" 100 158 click 1
-xdotool type "1"
-xdotool mousemove --window "$settings" 100 240 click 1
-xdotool type "Time left: "
-xdotool mousemove --window "$settings" 225 47 click 1
+x_session_start 1280x800
+x_start_program "$build/countdown" >/dev/null 2>&1
+program=$x_program
+x_wait_windows "$program" 1 40 "the settings window did not appear"
+settings=$(x_first_window "$program")
+x_focus "$settings"
+x_type_at "$settings" "$POINT_HOURS_BOX" 1
+x_type_at "$settings" "$POINT_BEFORE_BOX" "Time left: "
+x_click "$settings" "$POINT_START_BUTTON"
+x_wait_windows "$program" 2 30 "no countdown window after pressing 设置"
 sleep 60
 first=$(rss_kb "$program")
 sleep $((60 * (minutes - 1)))
 last=$(rss_kb "$program")
-shown=$(xdotool search --onlyvisible --pid "$program" | wc -l)
-kill "$program"
+shown=$(x_visible_windows "$program" | wc -l)
 echo "| resident size after 1 min | after $minutes min | growth | windows shown |"
 echo "|---|---|---|---|"
 echo "| $first KB | $last KB | $((last - first)) KB | $shown |"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing countdown need, skipping those that
-# are installed already.
+# are installed already. Says what it does: apt's own progress, and any error apt gives.
 set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
+    weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     fonts-noto-cjk libx11-dev
     fcitx5-frontend-qt6
     desktop-file-utils appstream dpkg-dev
@@ -33,7 +34,12 @@ if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null 2>&1 || { echo "installing ${missing[*]} needs root or sudo" >&2; exit 1; }
     sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
+echo "== setup: ${#missing[@]} Debian packages are missing: ${missing[*]}"
+echo "== setup: on a fresh system they bring in several hundred more and take about four minutes"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+started=$SECONDS
+echo "== setup: apt-get update"
+"${sudo[@]}" apt-get update -q
+echo "== setup: apt-get install"
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+echo "== setup: packages installed in $((SECONDS - started)) s"

@@ -6,9 +6,11 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
+echo "== building in build-test/ (a few minutes the first time)…"
 cmake -S . -B build-test -DCOUNTDOWN_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
 
+echo "== building with the sanitizers in build-sanitize/…"
 cmake -S . -B build-sanitize -DCOUNTDOWN_WERROR=ON -DCOUNTDOWN_SANITIZE=ON -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Repeats a newcomer's first run on a fresh Debian 12: makes a minbase root with debootstrap, clones
+# this repository (its committed HEAD) into it and runs the README's test command there with no
+# locale set, once as root and once as a user with sudo, each in a root of its own. Prints the wall
+# time of each run and unmounts everything it mounted. For people changing the set-up; not part of
+# the test run. Needs root, about 10 GB of disk and twenty minutes or so.
+#   scripts/fresh-debian.sh [work folder, default /var/tmp/countdown-fresh]
+set -euo pipefail
+repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+work=${1:-/var/tmp/countdown-fresh}
+mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+[ "$(id -u)" -eq 0 ] || { echo "fresh-debian: run it as root (debootstrap, mount and chroot need it)" >&2; exit 1; }
+
+mounts=()
+unmount_all() {
+    local i
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+        umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" 2>/dev/null || true
+    done
+    mounts=()
+}
+trap unmount_all EXIT
+trap 'exit 1' INT TERM
+
+mount_into() { # root
+    local root=$1
+    mount -t proc proc "$root/proc" && mounts+=("$root/proc")
+    mount -t sysfs sysfs "$root/sys" && mounts+=("$root/sys")
+    mount --bind /dev "$root/dev" && mounts+=("$root/dev")
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" && mounts+=("$root/dev/pts")
+    mount -t tmpfs tmpfs "$root/dev/shm" && mounts+=("$root/dev/shm")
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+}
+
+command -v debootstrap >/dev/null || { apt-get update -q && apt-get install -y -q debootstrap; }
+mkdir -p "$work"
+base=$work/base
+if [ ! -f "$base/.complete" ]; then
+    rm -rf "$base"
+    echo "== fresh-debian: debootstrap of a minbase bookworm into $base"
+    debootstrap --variant=minbase --include=git,ca-certificates,sudo bookworm "$base" "$mirror"
+    touch "$base/.complete"
+fi
+
+run() { # name, then the command run in the chroot
+    local name=$1 root=$work/$1
+    shift
+    rm -rf "$root"
+    cp -a "$base" "$root"
+    mount_into "$root"
+    "$@" "$root"
+    unmount_all
+}
+
+as_root() {
+    local root=$1
+    git clone -q "$repo" "$root/root/countdown"
+    echo "== fresh-debian: scripts/test.sh as root, no locale"
+    local started=$SECONDS
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+        bash -c 'cd /root/countdown && scripts/test.sh'
+    echo "== fresh-debian: as root: passed in $((SECONDS - started)) s"
+}
+
+as_sudo_user() {
+    local root=$1
+    chroot "$root" useradd -m -s /bin/bash newcomer
+    echo 'newcomer ALL=(ALL) NOPASSWD:ALL' >"$root/etc/sudoers.d/newcomer"
+    git clone -q "$repo" "$root/home/newcomer/countdown"
+    chroot "$root" chown -R newcomer:newcomer /home/newcomer/countdown
+    echo "== fresh-debian: scripts/test.sh as a user with sudo, no locale"
+    local started=$SECONDS
+    chroot --userspec=newcomer:newcomer "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/newcomer \
+        USER=newcomer bash -c 'cd ~/countdown && scripts/test.sh'
+    echo "== fresh-debian: as a sudo user: passed in $((SECONDS - started)) s"
+}
+
+run as-root as_root
+run as-user as_sudo_user
+echo "== fresh-debian: both runs passed; the roots stay in $work for a look, remove it when done"

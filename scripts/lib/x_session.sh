@@ -1,0 +1,139 @@
+# A private X session for scripts that drive the real program: Xvfb on a display that nothing else
+# uses, openbox as the window manager, and helpers that wait for readiness instead of sleeping.
+# Source it, then call x_session_start. Everything started through it is ended when the script
+# exits, whether it passed or failed.
+#
+# Windows are found by the process that owns them, never by their Chinese titles, so nothing here
+# depends on the caller's locale. The tools themselves (xdotool types Chinese) get a UTF-8 locale.
+
+export LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY
+
+# Points in the settings window, from its layout table (client coordinates):
+readonly POINT_FULL_SCREEN_OPTION="30 28" # 选择框1 at 24, 16, 88 × 24
+readonly POINT_HOURS_BOX="51 158"         # 编辑框_时 at 31, 146, 40 × 24
+readonly POINT_MINUTES_BOX="128 158"      # 编辑框_分 at 108, 146, 40 × 24
+readonly POINT_SECONDS_BOX="203 158"      # 编辑框_秒 at 183, 146, 40 × 24
+readonly POINT_BEFORE_BOX="100 240"       # 编辑框_前 at 29, 219, 224 × 58
+readonly POINT_AFTER_BOX="100 345"        # 编辑框_后 at 29, 323, 224 × 58
+readonly POINT_START_BUTTON="225 47"      # 按钮1 (设置) at 189, 27, 72 × 40
+readonly POINT_EMPTY_SPACE="150 515"      # below 编辑框_完, which ends at 477
+
+x_session_pids=()
+x_session_dir=""
+
+x_fail() {
+    echo "${x_session_name:-x session}: $*" >&2
+    exit 1
+}
+
+x_session_end() {
+    local pid
+    for pid in "${x_session_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${x_session_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    x_session_pids=()
+    [ -n "$x_session_dir" ] && rm -rf "$x_session_dir"
+    x_session_dir=""
+}
+
+# Ends a process started for the session along with the session.
+x_session_track() {
+    x_session_pids=("$1" "${x_session_pids[@]}")
+}
+
+# Polls a command until it succeeds or the deadline in seconds passes.
+x_wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+x_window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# x_session_start [WIDTHxHEIGHT] [bare]: the X server and the window manager, both ready; with
+# "bare", the X server alone, as start-up timings want it.
+x_session_start() {
+    local size=${1:-1280x800} manager=${2:-openbox}
+    trap x_session_end EXIT
+    trap 'exit 1' INT TERM
+    x_session_dir=$(mktemp -d)
+    # Xvfb picks the first display whose sockets are free, also those that another system on this
+    # machine holds (a chroot shares the host's abstract sockets), and writes its number when ready.
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$x_session_dir/display" \
+        >"$x_session_dir/xvfb.log" 2>&1 &
+    x_session_track $!
+    x_wait_for 30 grep -q '^[0-9]' "$x_session_dir/display" ||
+        x_fail "the X server did not start within 30 s: $(tail -3 "$x_session_dir/xvfb.log")"
+    export DISPLAY=":$(head -1 "$x_session_dir/display")"
+
+    [ "$manager" = bare ] && return 0
+    openbox >"$x_session_dir/openbox.log" 2>&1 &
+    x_session_track $!
+    x_wait_for 30 x_window_manager_running ||
+        x_fail "the window manager did not take over the display within 30 s"
+}
+
+# x_start_program BINARY [ARGS...]: starts it on this display; its pid is in x_program.
+x_start_program() {
+    QT_QPA_PLATFORM=xcb "$@" &
+    x_program=$!
+    x_session_track "$x_program"
+}
+
+x_visible_windows() { # pid
+    xdotool search --onlyvisible --pid "$1" 2>/dev/null || true
+}
+
+x_has_windows() { # pid count
+    kill -0 "$1" 2>/dev/null || return 0 # a program that ended has nothing more to show
+    [ "$(x_visible_windows "$1" | wc -l)" -ge "$2" ]
+}
+
+# x_wait_windows PID COUNT SECONDS WHAT: waits until the program shows COUNT windows; fails at once,
+# saying WHAT did not happen, when the program ends first or the deadline passes.
+x_wait_windows() {
+    x_wait_for "$3" x_has_windows "$1" "$2" || x_fail "$4 within $3 s"
+    if ! kill -0 "$1" 2>/dev/null; then
+        wait "$1" && code=0 || code=$?
+        x_fail "$4: the program ended first, with exit code $code"
+    fi
+}
+
+# x_first_window PID: the program's first visible window.
+x_first_window() {
+    x_visible_windows "$1" | head -1
+}
+
+# x_click WINDOW "X Y"
+x_click() {
+    # shellcheck disable=SC2086 # the point is two words on purpose
+    xdotool mousemove --window "$1" $2 click 1
+}
+
+# x_type_at WINDOW "X Y" TEXT: clicks into a box and types, waiting until the last key has landed.
+x_type_at() {
+    x_click "$1" "$2"
+    xdotool type --delay 60 "$3"
+    # For each character outside the keyboard map xdotool remaps a key, and the program reads the
+    # map again before it takes the key; give the last one time to land.
+    if [[ $3 == *[![:ascii:]]* ]]; then sleep 1; else sleep 0.3; fi
+}
+
+x_focus() { # window
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
+}
+
+# x_close WINDOW: as its close button does, through the window manager.
+x_close() {
+    wmctrl -i -c "$(printf '0x%x' "$1")"
+}
