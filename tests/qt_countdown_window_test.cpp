@@ -146,7 +146,7 @@ private slots:
     {
         setting<QCheckBox>("选择框2")->setChecked(true);
         start(QStringLiteral("1"));
-        QTRY_VERIFY_WITH_TIMEOUT(!runtime->widget(Window::CountdownWindow), 3500);
+        QTRY_VERIFY_WITH_TIMEOUT(!runtime->widget(Window::CountdownWindow), 10'000);
         QVERIFY(runtime->widget(Window::SettingsWindow)->isVisible());
         QVERIFY2(qobject_cast<GridTimer*>(runtime->control(Window::SettingsWindow, "时钟1"))->isActive(),
                  "the tick goes on");

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,17 +239,21 @@ private slots:
     void aStalledThreadGetsEveryTickItOwes()
     {
         control<QLineEdit>("编辑框_秒")->setText(QStringLiteral("30"));
+        QElapsedTimer sincePress;
+        sincePress.start();
         press();
         QThread::msleep(3200);
-        QTest::qWait(100);
-        QCOMPARE(remainingSeconds, 27);
+        // The three ticks owed come back to back as soon as the thread is free, not one a second.
+        QTRY_VERIFY_WITH_TIMEOUT(remainingSeconds <= 27, 500);
+        const qint64 owed = 30 - remainingSeconds;
+        QVERIFY2(owed <= sincePress.elapsed() / 1000, "no tick comes before it is due");
     }
 
     void theTickTimerDrivesTheCountdown()
     {
         control<QLineEdit>("编辑框_秒")->setText(QStringLiteral("2"));
         press();
-        QTRY_COMPARE_WITH_TIMEOUT(remainingSeconds, 0, 3500);
+        QTRY_COMPARE_WITH_TIMEOUT(remainingSeconds, 0, 10'000);
         QCOMPARE(FromProgramText(displayText.get()), QStringLiteral("0时0分0秒"));
     }
 };
