@@ -3,7 +3,7 @@
 # this repository (its committed HEAD) into it and runs the README's test command there with no
 # locale set, once as root and once as a user with sudo, each in a root of its own. Prints the wall
 # time of each run and unmounts everything it mounted. For people changing the set-up; not part of
-# the test run. Needs root, about 10 GB of disk and twenty minutes or so.
+# the test run. Needs root, about 10 GB of disk and a quarter of an hour.
 #   scripts/fresh-debian.sh [work folder, default /var/tmp/countdown-fresh]
 set -euo pipefail
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
