@@ -220,9 +220,13 @@ std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontFi
             return 0;
         }
     }
+    // An unknown name has failed the test already; it reads as nothing.
+    const ControlSpec* read = row(ref);
+    if (!read)
+        return 0;
     // The dialog's results stay readable after its window closed under it, the harder case for the
     // handler that reads them.
-    if (const ControlSpec* dialog = row(ref); dialog && dialog->kind == ControlKind::FontDialog) {
+    if (read->kind == ControlKind::FontDialog) {
         if (property == Property::TextColour)
             return m_lastDialog.colour;
         if (std::int32_t* value = fontField(m_lastDialog.font, field))
@@ -255,7 +259,10 @@ std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontFi
 Text FakeRuntime::ReadTextProperty(ControlRef ref, Property property, FontField field)
 {
     reads.push_back(std::string(ref.control) + "." + propertyName(property));
-    if (const ControlSpec* dialog = row(ref); dialog && dialog->kind == ControlKind::FontDialog)
+    const ControlSpec* read = row(ref);
+    if (!read)
+        return {};
+    if (read->kind == ControlKind::FontDialog)
         return property == Property::Font && field == FontField::FaceName
                    ? Text::CopyOf(m_lastDialog.font.faceName)
                    : Text{};
