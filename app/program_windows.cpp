@@ -5,5 +5,5 @@
 
 WindowLayouts ProgramWindows()
 {
-    return {SettingsWindowLayout, CountdownWindowLayout};
+    return WindowLayouts(SettingsWindowLayout, CountdownWindowLayout);
 }

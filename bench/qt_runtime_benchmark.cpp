@@ -41,7 +41,7 @@ BENCHMARK(TickThenRefresh)->Unit(benchmark::kMicrosecond);
 // refresh lays it out in the label and paints it. Measured apart, after one untimed round.
 void MegabyteBefore(benchmark::State& state)
 {
-    auto* before = qobject_cast<QPlainTextEdit*>(runtime->control(Window::SettingsWindow, "编辑框_前"));
+    auto* before = qobject_cast<QPlainTextEdit*>(runtime->control(Settings::编辑框_前));
     const QString original = before->toPlainText();
     QString megabyte;
     while (megabyte.size() < (1 << 20))
@@ -75,11 +75,10 @@ int main(int argc, char** argv)
     InstallRuntime(runtime);
     runtime->RegisterCleanup(ReleaseGlobals);
     runtime->LoadStartupWindow(Window::SettingsWindow);
-    qobject_cast<QLineEdit*>(runtime->control(Window::SettingsWindow, "编辑框_时"))
-        ->setText(QStringLiteral("999"));
-    qobject_cast<QPlainTextEdit*>(runtime->control(Window::SettingsWindow, "编辑框_前"))
+    qobject_cast<QLineEdit*>(runtime->control(Settings::编辑框_时))->setText(QStringLiteral("999"));
+    qobject_cast<QPlainTextEdit*>(runtime->control(Settings::编辑框_前))
         ->setPlainText(QStringLiteral("距离下课还有"));
-    qobject_cast<QPlainTextEdit*>(runtime->control(Window::SettingsWindow, "编辑框_后"))
+    qobject_cast<QPlainTextEdit*>(runtime->control(Settings::编辑框_后))
         ->setPlainText(QStringLiteral("，请抓紧时间"));
     StartCountdown();
     SettingsTimerFired();

@@ -27,12 +27,11 @@ int main(int argc, char** argv)
     InstallRuntime(&runtime);
     runtime.RegisterCleanup(ReleaseGlobals);
     runtime.LoadStartupWindow(Window::SettingsWindow);
-    qobject_cast<QLineEdit*>(runtime.control(Window::SettingsWindow, "编辑框_时"))
-        ->setText(QStringLiteral("9"));
+    qobject_cast<QLineEdit*>(runtime.control(Settings::编辑框_时))->setText(QStringLiteral("9"));
     StartCountdown();
 
     std::vector<double> latenessMs;
-    auto* tick = qobject_cast<GridTimer*>(runtime.control(Window::SettingsWindow, "时钟1"));
+    auto* tick = qobject_cast<GridTimer*>(runtime.control(Settings::时钟1));
     tick->delivered = [&](std::chrono::nanoseconds late) {
         latenessMs.push_back(std::chrono::duration<double, std::milli>(late).count());
     };

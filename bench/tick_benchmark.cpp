@@ -14,21 +14,22 @@ void Tick(benchmark::State& state)
 {
     FakeRuntime runtime;
     runtime.OpenWindow(Window::SettingsWindow);
-    runtime.type(Window::SettingsWindow, "编辑框_前", "距离下课还有");
-    runtime.type(Window::SettingsWindow, "编辑框_后", "，请抓紧时间");
+    runtime.type(Settings::编辑框_前, "距离下课还有");
+    runtime.type(Settings::编辑框_后, "，请抓紧时间");
     remainingHours = 1000000;
-    runtime.allocationSizes.reserve(1 << 24);
+    runtime.memory.allocationSizes.reserve(1 << 24);
     for (auto _ : state) {
         CountdownTick();
         benchmark::DoNotOptimize(displayText.get());
-        if (runtime.allocationSizes.size() > (1 << 23)) {
+        if (runtime.memory.allocationSizes.size() > (1 << 23)) {
             state.PauseTiming();
-            runtime.allocationSizes.clear();
+            runtime.memory.allocationSizes.clear();
             state.ResumeTiming();
         }
     }
     const double ticks = static_cast<double>(state.iterations());
-    state.counters["allocations/tick"] = static_cast<double>(runtime.releases + runtime.liveBlocks()) / ticks;
+    state.counters["allocations/tick"] =
+        static_cast<double>(runtime.memory.releases + runtime.liveBlocks()) / ticks;
     displayText.reset();
 }
 BENCHMARK(Tick);

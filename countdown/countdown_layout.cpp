@@ -13,16 +13,17 @@ constexpr LabelStyle displayStyle{"黑体", 19};
 // clang-format off
 constexpr std::array controls{
     // The font dialog first offers the display label's own look.
-    ControlSpec{.name = "通用对话框1", .kind = FontDialog, .rect = {288, 40, 48, 48}, .caption = "", .start = Shown,
+    ControlSpec{.name = Countdown::通用对话框1.control, .kind = FontDialog, .rect = {288, 40, 48, 48}, .caption = "", .start = Shown,
                 .style = &displayStyle},
     // The display label, centred and wrapping at its width.
-    ControlSpec{.name = "透明标签1", .kind = TransparentLabel, .rect = {8, 0, 368, 264}, .caption = "透明标签", .start = Shown,
+    ControlSpec{.name = Countdown::透明标签1.control, .kind = TransparentLabel, .rect = {8, 0, 368, 264}, .caption = "透明标签", .start = Shown,
                 .event = Event::Mouse, .onMouse = ChooseDisplayFont, .style = &displayStyle},
     // The refresh timer, started by the window's creation.
-    ControlSpec{.name = "时钟1", .kind = Timer, .rect = {160, 24, 40, 40}, .caption = "", .start = Stopped,
+    ControlSpec{.name = Countdown::时钟1.control, .kind = Timer, .rect = {160, 24, 40, 40}, .caption = "", .start = Stopped,
                 .event = Event::TimerFired, .onEvent = RefreshDisplay},
 };
 // clang-format on
+static_assert(TableIsSound(controls));
 
 } // namespace
 

@@ -1,26 +1,25 @@
 #include "countdown/countdown_window.h"
 #include "engine/countdown_clock.h"
+#include "settings/settings_window.h"
 
 void PrepareCountdownWindow()
 {
-    using enum Window;
     WindowRuntime& runtime = Runtime();
     // The refresh runs on the window's own timer, so it ends with the window while the tick goes on.
-    runtime.WriteProperty({CountdownWindow, "时钟1"}, Property::Period, FontField::None, countdownPeriodMs);
-    if (runtime.ReadProperty({SettingsWindow, "选择框1"}, Property::Checked) != 1)
+    runtime.WriteProperty(Countdown::时钟1, Property::Period, FontField::None, countdownPeriodMs);
+    if (runtime.ReadProperty(Settings::选择框1, Property::Checked) != 1)
         return;
-    // The window is open already, being created, so this request changes nothing.
-    runtime.OpenWindow(CountdownWindow);
-    runtime.WriteProperty({CountdownWindow, ""}, Property::WindowState, FontField::None, FullScreenState);
+    // Opening a window from its own creation does nothing: it stays the one window, created once.
+    runtime.OpenWindow(Window::CountdownWindow);
+    runtime.WriteProperty(Countdown::window, Property::WindowState, FontField::None, FullScreenState);
 }
 
 void FitDisplayToWindow()
 {
-    using enum Window;
     WindowRuntime& runtime = Runtime();
     // The label stays at 8, 0 and takes the whole client size, so its right edge reaches past the window.
-    const std::int32_t width = runtime.ReadProperty({CountdownWindow, ""}, Property::Width);
-    runtime.WriteProperty({CountdownWindow, "透明标签1"}, Property::Width, FontField::None, width);
-    const std::int32_t height = runtime.ReadProperty({CountdownWindow, ""}, Property::Height);
-    runtime.WriteProperty({CountdownWindow, "透明标签1"}, Property::Height, FontField::None, height);
+    const std::int32_t width = runtime.ReadProperty(Countdown::window, Property::Width);
+    runtime.WriteProperty(Countdown::透明标签1, Property::Width, FontField::None, width);
+    const std::int32_t height = runtime.ReadProperty(Countdown::window, Property::Height);
+    runtime.WriteProperty(Countdown::透明标签1, Property::Height, FontField::None, height);
 }

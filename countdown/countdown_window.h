@@ -8,6 +8,15 @@
 
 extern const WindowLayout CountdownWindowLayout;
 
+// The window's controls, by the names its table gives them; the table, the handlers and the tests all
+// name a control through these.
+namespace Countdown {
+inline constexpr ControlRef 通用对话框1{Window::CountdownWindow, "通用对话框1"}; // the font dialog
+inline constexpr ControlRef 透明标签1{Window::CountdownWindow, "透明标签1"};     // the display label
+inline constexpr ControlRef 时钟1{Window::CountdownWindow, "时钟1"};             // the refresh
+inline constexpr ControlRef window{Window::CountdownWindow, ""};
+} // namespace Countdown
+
 // Creation: starts the refresh timer and, with the full-screen option, maximises the window.
 void PrepareCountdownWindow();
 

@@ -2,10 +2,9 @@
 
 void ChooseDisplayFont(std::int32_t, std::int32_t, std::int32_t)
 {
-    using enum Window;
     WindowRuntime& runtime = Runtime();
-    const ControlRef dialog{CountdownWindow, "通用对话框1"};
-    const ControlRef label{CountdownWindow, "透明标签1"};
+    const ControlRef dialog = Countdown::通用对话框1;
+    const ControlRef label = Countdown::透明标签1;
 
     if (runtime.ShowDialog(dialog) != DialogConfirmed)
         return;

@@ -2,7 +2,7 @@
 // The program's two text routines over zero-terminated byte strings. A null pointer is an absent
 // text and counts as empty.
 
-#include "shell/window_runtime.h"
+#include "shell/text_memory.h"
 
 #include <cstddef>
 #include <cstring>
@@ -23,7 +23,7 @@ template <std::size_t N> Text ConcatTexts(const char* const (&pieces)[N])
         total += lengths[i];
     }
 
-    char* block = Runtime().AllocateMemory(total);
+    char* block = Memory().AllocateMemory(total);
     char* end = block;
     for (std::size_t i = 0; i < N; ++i) {
         if (lengths[i] != 0)

@@ -2,23 +2,33 @@
 
 #include "engine/number_text.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <cstring>
 #include <gtest/gtest.h>
 
-std::string ProgramBytes(std::string_view utf8)
+TextLedger::~TextLedger()
 {
-    QStringEncoder encoder("GB18030");
-    const QByteArray bytes = encoder(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    return bytes.toStdString();
+    for (const auto& [block, size] : m_live)
+        delete[] block;
 }
 
-std::string Utf8Of(std::string_view gb)
+char* TextLedger::AllocateMemory(std::size_t size)
 {
-    QStringDecoder decoder("GB18030");
-    const QString text = decoder(QByteArrayView(gb.data(), static_cast<qsizetype>(gb.size())));
-    return text.toStdString();
+    char* block = new char[size];
+    m_live.emplace(block, size);
+    allocationSizes.push_back(size);
+    return block;
+}
+
+void TextLedger::ReleaseMemory(char* block)
+{
+    ++releases;
+    const auto live = m_live.find(block);
+    if (live == m_live.end()) {
+        ADD_FAILURE() << "released a block that is not live";
+        return;
+    }
+    m_live.erase(live);
+    delete[] block;
 }
 
 namespace {
@@ -73,14 +83,12 @@ FakeRuntime::FakeRuntime(WindowLayouts layouts) : m_layouts(layouts)
 
 FakeRuntime::~FakeRuntime()
 {
-    for (const auto& [block, size] : m_live)
-        delete[] block;
     InstallRuntime(nullptr);
 }
 
-FakeControl& FakeRuntime::control(Window window, std::string_view name)
+FakeControl& FakeRuntime::control(ControlRef ref)
 {
-    if (FakeControl* found = find({window, name}))
+    if (FakeControl* found = find(ref))
         return *found;
     return m_detached.emplace_back();
 }
@@ -114,7 +122,7 @@ void FakeRuntime::build(Window id)
     for (const ControlSpec& row : layout.controls) {
         FakeControl control;
         if (row.start == StartState::Shown)
-            control.text = ProgramBytes(row.caption);
+            control.text = ProgramTextFromUtf8(row.caption);
         control.checked = row.start == StartState::Checked ? 1 : 0;
         control.width = row.rect.width;
         control.height = row.rect.height;
@@ -128,29 +136,29 @@ void FakeRuntime::raise(Window id, EventHandler WindowLayout::*handler)
         routine();
 }
 
-void FakeRuntime::type(Window id, std::string_view box, std::string_view utf8)
+void FakeRuntime::type(ControlRef box, std::string_view utf8)
 {
-    control(id, box).text = ProgramBytes(utf8);
+    control(box).text = ProgramTextFromUtf8(utf8);
 }
 
-void FakeRuntime::check(std::string_view checkBox, bool checked)
+void FakeRuntime::check(ControlRef checkBox, bool checked)
 {
-    control(Window::SettingsWindow, checkBox).checked = checked ? 1 : 0;
+    control(checkBox).checked = checked ? 1 : 0;
 }
 
-void FakeRuntime::click(Window id, std::string_view button)
+void FakeRuntime::click(ControlRef button)
 {
-    const ControlSpec* bound = row({id, button});
-    ASSERT_TRUE(bound && bound->event == Event::Click) << button << " raises no click";
-    if (window(id).open && bound->onEvent)
+    const ControlSpec* bound = row(button);
+    ASSERT_TRUE(bound && bound->event == Event::Click) << button.control << " raises no click";
+    if (window(button.window).open && bound->onEvent)
         bound->onEvent();
 }
 
-void FakeRuntime::fireTimer(Window id, std::string_view timer)
+void FakeRuntime::fireTimer(ControlRef timer)
 {
-    const ControlSpec* bound = row({id, timer});
-    ASSERT_TRUE(bound && bound->event == Event::TimerFired) << timer << " raises no timer event";
-    if (window(id).open && control(id, timer).periodMs != 0 && bound->onEvent)
+    const ControlSpec* bound = row(timer);
+    ASSERT_TRUE(bound && bound->event == Event::TimerFired) << timer.control << " raises no timer event";
+    if (window(timer.window).open && control(timer).periodMs != 0 && bound->onEvent)
         bound->onEvent();
 }
 
@@ -164,11 +172,11 @@ void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
     raise(id, &WindowLayout::onResize);
 }
 
-void FakeRuntime::pressOnLabel(Window id, std::string_view label)
+void FakeRuntime::pressOnLabel(ControlRef label)
 {
-    const ControlSpec* bound = row({id, label});
-    ASSERT_TRUE(bound && bound->event == Event::Mouse) << label << " raises no mouse event";
-    if (window(id).open && bound->onMouse)
+    const ControlSpec* bound = row(label);
+    ASSERT_TRUE(bound && bound->event == Event::Mouse) << label.control << " raises no mouse event";
+    if (window(label.window).open && bound->onMouse)
         bound->onMouse(10, 20, 0);
 }
 
@@ -177,13 +185,11 @@ void FakeRuntime::closeByUser(Window id)
     CloseWindow(id);
 }
 
-void FakeRuntime::LoadStartupWindow(Window id)
-{
-    OpenWindow(id);
-}
-
 void FakeRuntime::RunMessageLoop()
 {
+    // The start-up window was closed before the loop began: there is nothing to run.
+    if (m_loopEnded)
+        return;
     ++messageLoops;
     if (duringMessageLoop)
         duringMessageLoop();
@@ -341,7 +347,7 @@ void FakeRuntime::OpenWindow(Window id)
         raise(id, &WindowLayout::onResize);
 }
 
-void FakeRuntime::CloseWindow(Window id)
+void FakeRuntime::closeWindow(Window id)
 {
     window(id).open = false;
 }
@@ -365,33 +371,10 @@ std::int32_t FakeRuntime::ShowDialog(ControlRef dialog)
 std::int32_t FakeRuntime::TextToInteger(const char* text)
 {
     EXPECT_NE(text, nullptr) << "TextToInteger takes no absent text";
-    std::u32string codePoints;
-    for (const char* p = text ? text : ""; *p; ++p)
-        codePoints.push_back(static_cast<unsigned char>(*p));
-    return ParseInteger(codePoints);
+    return ParseInteger(DecodeProgramText(text ? text : ""));
 }
 
 Text FakeRuntime::IntegerToText(std::int32_t value)
 {
     return Text::CopyOf(FormatInteger(value).view());
-}
-
-char* FakeRuntime::AllocateMemory(std::size_t size)
-{
-    char* block = new char[size];
-    m_live.emplace(block, size);
-    allocationSizes.push_back(size);
-    return block;
-}
-
-void FakeRuntime::ReleaseMemory(char* block)
-{
-    ++releases;
-    const auto live = m_live.find(block);
-    if (live == m_live.end()) {
-        ADD_FAILURE() << "released a block that is not live";
-        return;
-    }
-    m_live.erase(live);
-    delete[] block;
 }

@@ -1,12 +1,21 @@
 #pragma once
-// An in-memory run time for handler tests and benchmarks: windows built from the same layout tables, a
-// property store, timer periods, scripted dialog results, a log of reads, and an account of text
-// memory. A control name that the layout lacks fails the test that used it, and only that test.
+// An in-memory run time for handler tests and benchmarks.
+//  [X] Windows built from the same layout tables, as a property store; events raised by the test
+//  [X] Timer periods, fired by the test (no clock)
+//  [X] Scripted font dialog results
+//  [X] Texts decoded by the platform's converter, as the real run time decodes them
+//  [X] An account of text memory (TextLedger) and a log of reads
+//  [ ] No widgets, no pixels, no real time
+// A control name that the layout lacks fails the test that used it, and only that test.
 
 #include "app/program_windows.h"
+#include "countdown/countdown_window.h"
+#include "settings/settings_window.h"
+#include "shell/program_text.h"
 #include "shell/window_layout.h"
 #include "shell/window_runtime.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -14,10 +23,21 @@
 #include <string>
 #include <vector>
 
-// UTF-8 source text to the program's GB18030 bytes.
-std::string ProgramBytes(std::string_view utf8);
-// The program's bytes back to UTF-8, for readable failure messages.
-std::string Utf8Of(std::string_view gb);
+// Text memory that keeps an account of every block: a block released twice, or one it never handed
+// out, fails the test.
+class TextLedger : public TextMemory {
+public:
+    ~TextLedger() override;
+    char* AllocateMemory(std::size_t size) override;
+    void ReleaseMemory(char* block) override;
+
+    std::size_t liveBlocks() const { return m_live.size(); }
+    std::vector<std::size_t> allocationSizes;
+    std::size_t releases = 0;
+
+private:
+    std::map<const char*, std::size_t> m_live;
+};
 
 struct FakeFont {
     std::string faceName;
@@ -65,37 +85,38 @@ public:
     ~FakeRuntime() override;
 
     // The user's side.
-    void type(Window window, std::string_view box, std::string_view utf8);
-    void check(std::string_view checkBox, bool checked);
-    void click(Window window, std::string_view button);
+    void type(ControlRef box, std::string_view utf8);
+    void check(ControlRef checkBox, bool checked);
+    void click(ControlRef button);
     // Fires the timer if its window is open and its period is not 0.
-    void fireTimer(Window window, std::string_view timer);
+    void fireTimer(ControlRef timer);
     void resize(Window window, std::int32_t width, std::int32_t height);
-    void pressOnLabel(Window window, std::string_view label);
+    void pressOnLabel(ControlRef label);
     void closeByUser(Window window);
 
-    FakeWindow& window(Window window) { return m_windows[static_cast<int>(window)]; }
+    FakeWindow& window(Window window) { return m_windows[IndexOf(window)]; }
     // For a closed window or an unknown name, a control of its own that nothing else sees.
-    FakeControl& control(Window window, std::string_view name);
-    std::string caption(Window window, std::string_view label) { return Utf8Of(control(window, label).text); }
+    FakeControl& control(ControlRef ref);
+    std::string caption(ControlRef label) { return Utf8FromProgramText(control(label).text); }
 
     std::deque<DialogScript> dialogScripts;
     int dialogsShown = 0;
     // "选择框2.Checked" and the like, in the order read.
     std::vector<std::string> reads;
 
-    // Memory account.
-    std::size_t liveBlocks() const { return m_live.size(); }
-    std::vector<std::size_t> allocationSizes;
-    std::size_t releases = 0;
+    // The account of text memory.
+    std::size_t liveBlocks() const { return memory.liveBlocks(); }
+    TextLedger memory;
 
     CleanupRoutine cleanup = nullptr;
     int exitCode = -1;
     int messageLoops = 0;
+    // What the user does while the loop runs; the loop returns when it is done.
     std::function<void()> duringMessageLoop;
+    // The program closed its start-up window, which ends the loop.
+    bool loopEnded() const { return m_loopEnded; }
 
     // WindowRuntime
-    void LoadStartupWindow(Window window) override;
     void RunMessageLoop() override;
     void ExitProgram(int code) override;
     void RegisterCleanup(CleanupRoutine routine) override;
@@ -104,12 +125,15 @@ public:
     void WriteProperty(ControlRef control, Property property, FontField field, std::int32_t value) override;
     void WriteProperty(ControlRef control, Property property, FontField field, const char* text) override;
     void OpenWindow(Window window) override;
-    void CloseWindow(Window window) override;
     std::int32_t ShowDialog(ControlRef dialog) override;
     std::int32_t TextToInteger(const char* text) override;
     Text IntegerToText(std::int32_t value) override;
-    char* AllocateMemory(std::size_t size) override;
-    void ReleaseMemory(char* block) override;
+    char* AllocateMemory(std::size_t size) override { return memory.AllocateMemory(size); }
+    void ReleaseMemory(char* block) override { memory.ReleaseMemory(block); }
+
+protected:
+    void closeWindow(Window window) override;
+    void endMessageLoop() override { m_loopEnded = true; }
 
 private:
     FakeControl* find(ControlRef control);
@@ -118,9 +142,9 @@ private:
     void raise(Window window, EventHandler WindowLayout::*handler);
 
     WindowLayouts m_layouts;
-    FakeWindow m_windows[2];
+    std::array<FakeWindow, windowCount> m_windows;
     std::deque<FakeControl> m_detached;
-    std::map<const char*, std::size_t> m_live;
+    bool m_loopEnded = false;
     // What the last scripted dialog returned; its results until the next one.
     DialogScript m_lastDialog;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-class MallocRuntime : public WindowRuntime {
+class MeasuredMemory : public TextMemory {
 public:
     std::size_t lastSize = 0;
     char* AllocateMemory(std::size_t size) override
@@ -18,28 +18,14 @@ public:
         return static_cast<char*>(std::malloc(size));
     }
     void ReleaseMemory(char* block) override { std::free(block); }
-
-    void LoadStartupWindow(Window) override {}
-    void RunMessageLoop() override {}
-    void ExitProgram(int) override {}
-    void RegisterCleanup(CleanupRoutine) override {}
-    std::int32_t ReadProperty(ControlRef, Property, FontField) override { return 0; }
-    Text ReadTextProperty(ControlRef, Property, FontField) override { return {}; }
-    void WriteProperty(ControlRef, Property, FontField, std::int32_t) override {}
-    void WriteProperty(ControlRef, Property, FontField, const char*) override {}
-    void OpenWindow(Window) override {}
-    void CloseWindow(Window) override {}
-    std::int32_t ShowDialog(ControlRef) override { return 0; }
-    std::int32_t TextToInteger(const char*) override { return 0; }
-    Text IntegerToText(std::int32_t) override { return {}; }
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static MallocRuntime runtime;
-    InstallRuntime(&runtime);
+    static MeasuredMemory memory;
+    InstallMemory(&memory);
 
     std::vector<std::string> pieces(8);
     std::size_t piece = 0;
@@ -60,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const Text joined = ConcatTexts(texts);
-    if (runtime.lastSize != expected.size() + 1 || expected != joined.get())
+    if (memory.lastSize != expected.size() + 1 || expected != joined.get())
         std::abort();
     return 0;
 }

@@ -1,9 +1,6 @@
 #include "qtruntime/grid_timer.h"
 
-#include "qtruntime/suspend_aware_clock.h"
-
-GridTimer::GridTimer(std::function<void()> fired, QObject* parent, Now now)
-    : QObject(parent), m_fired(std::move(fired)), m_now(now ? std::move(now) : SuspendAwareNow)
+GridTimer::GridTimer(QObject* parent, const MonotonicClock& clock) : QObject(parent), m_events(clock)
 {
     m_wakeUp.setSingleShot(true);
     m_wakeUp.setTimerType(Qt::PreciseTimer);
@@ -12,41 +9,22 @@ GridTimer::GridTimer(std::function<void()> fired, QObject* parent, Now now)
 
 void GridTimer::start(std::chrono::milliseconds period)
 {
-    ++m_generation;
-    m_grid.start(m_now(), period);
-    scheduleNext();
+    const auto wait = m_events.start(period);
+    if (wait)
+        m_wakeUp.start(*wait);
+    else
+        m_wakeUp.stop();
 }
 
 void GridTimer::stop()
 {
-    ++m_generation;
-    m_grid.stop();
+    m_events.stop();
     m_wakeUp.stop();
 }
 
 void GridTimer::deliverOwed()
 {
-    const auto now = m_now();
-    const auto firstDue = m_grid.nextDue();
-    const std::int64_t owed = m_grid.collect(now);
-    const unsigned generation = m_generation;
-    for (std::int64_t i = 0; i < owed && generation == m_generation; ++i) {
-        if (delivered)
-            delivered(now - (firstDue + m_grid.period() * i));
-        if (m_fired)
-            m_fired();
-    }
-    if (generation == m_generation)
-        scheduleNext();
-}
-
-void GridTimer::scheduleNext()
-{
-    if (!m_grid.running())
-        return;
-    using namespace std::chrono;
-    const nanoseconds wait = m_grid.nextDue() - m_now();
-    // Round up: waking a little early would find nothing owed and cost a second wake-up.
-    const auto waitMs = wait.count() <= 0 ? milliseconds(0) : ceil<milliseconds>(wait);
-    m_wakeUp.start(waitMs);
+    // A handler that restarted or stopped this timer has set the wake-up itself.
+    if (const auto wait = m_events.deliverOwed())
+        m_wakeUp.start(*wait);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Builds a window's Qt widgets from its layout table: every control of its kind, at its rectangle, in
-// its start state, with its event bound to its handler, chained for the keyboard in table order.
+// Builds a window's Qt widgets from its layout table: every control through the adapter of its kind,
+// at its rectangle, in its start state, with its event bound to its handler, chained for the keyboard
+// in table order.
 
 #include "shell/window_layout.h"
 
@@ -8,7 +9,6 @@
 #include <map>
 #include <string>
 
-class FontColourDialog;
 class RuntimeWindow;
 
 struct BuiltControl {
@@ -19,8 +19,6 @@ struct BuiltControl {
 struct BuiltWindow {
     QPointer<RuntimeWindow> widget;
     std::map<std::string, BuiltControl, std::less<>> controls;
-    // The font dialog while it is shown.
-    QPointer<FontColourDialog> dialog;
 };
 
 // The window is built hidden, at its stored place and size.

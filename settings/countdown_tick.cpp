@@ -18,8 +18,8 @@ void ComposeDisplayText()
     // The boxes are read at every tick, so an edit during the countdown shows at the next line.
     WindowRuntime& runtime = Runtime();
     const CounterTexts counters = CounterTextsOf(remainingHours, remainingMinutes, remainingSeconds);
-    const Text before = runtime.ReadTextProperty({Window::SettingsWindow, "编辑框_前"}, Property::Content);
-    const Text after = runtime.ReadTextProperty({Window::SettingsWindow, "编辑框_后"}, Property::Content);
+    const Text before = runtime.ReadTextProperty(Settings::编辑框_前, Property::Content);
+    const Text after = runtime.ReadTextProperty(Settings::编辑框_后, Property::Content);
     // The new line is complete before the old one goes, so a reader never meets a released line.
     displayText = ComposeDisplayLine(before.get(), counters, after.get());
 }

@@ -5,12 +5,21 @@
 
 void ProgramEntry()
 {
-    WindowRuntime& runtime = Runtime();
+    StartProgram();
+    RunProgram();
+}
+
+void StartProgram()
+{
     InitGlobals();
-    runtime.RegisterCleanup(ReleaseGlobals);
-    runtime.LoadStartupWindow(Window::SettingsWindow);
-    runtime.RunMessageLoop();
-    runtime.ExitProgram(0);
+    Runtime().RegisterCleanup(ReleaseGlobals);
+    Runtime().LoadStartupWindow(Window::SettingsWindow);
+}
+
+void RunProgram()
+{
+    Runtime().RunMessageLoop();
+    Runtime().ExitProgram(0);
 }
 
 void InitGlobals() {}

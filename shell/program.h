@@ -1,8 +1,15 @@
 #pragma once
 // The program's life from start to exit. The run time calls ProgramEntry once; everything after
-// start-up happens in event handlers until the message loop ends.
+// start-up happens in event handlers until the message loop ends. Tests and benchmarks that run the
+// event loop themselves call StartProgram alone.
 
 void ProgramEntry();
+
+// Gives the variables their start values, registers the clean-up and opens the settings window.
+void StartProgram();
+
+// Runs the message loop; when it ends, the program exits with code 0.
+void RunProgram();
 
 // The program-wide variables start at 0 and absent, as the process already holds them.
 void InitGlobals();

@@ -115,18 +115,50 @@ struct WindowLayout {
     }
 };
 
-// The layout of each of the program's windows. Whoever composes the program hands it to the run time.
+// The layout of each of the program's windows, one for every Window in its order. Whoever composes the
+// program hands it to the run time.
 class WindowLayouts {
 public:
-    WindowLayouts(const WindowLayout& settings, const WindowLayout& countdown)
-        : m_layouts{&settings, &countdown}
+    template <class... Layouts>
+    requires(sizeof...(Layouts) == windowCount) constexpr explicit WindowLayouts(const Layouts&... layouts)
+        : m_layouts{&layouts...}
     {
     }
-    const WindowLayout& operator[](Window window) const
-    {
-        return *m_layouts[static_cast<std::size_t>(window)];
-    }
+    const WindowLayout& operator[](Window window) const { return *m_layouts[IndexOf(window)]; }
 
 private:
-    std::array<const WindowLayout*, 2> m_layouts;
+    std::array<const WindowLayout*, windowCount> m_layouts;
 };
+
+// Compile-time checks of a table. A row that cannot work stops the build at the call below that
+// names what is wrong with it.
+namespace layout_check {
+void ARowStartsInAStateItsKindCannotHave();
+void ARowBindsAnEventItsKindNeverRaises();
+void ARowBindsAnEventToNoHandler();
+void TwoRowsShareAName();
+} // namespace layout_check
+
+consteval bool RowIsSound(const ControlSpec& row)
+{
+    if (!CanStartAs(row.kind, row.start))
+        layout_check::ARowStartsInAStateItsKindCannotHave();
+    if (!Raises(row.kind, row.event))
+        layout_check::ARowBindsAnEventItsKindNeverRaises();
+    const bool handled = row.event == Event::None ||
+                         (row.event == Event::Mouse ? row.onMouse != nullptr : row.onEvent != nullptr);
+    if (!handled)
+        layout_check::ARowBindsAnEventToNoHandler();
+    return true;
+}
+
+template <std::size_t N> consteval bool TableIsSound(const std::array<ControlSpec, N>& rows)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        RowIsSound(rows[i]);
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (rows[i].name == rows[j].name)
+                layout_check::TwoRowsShareAName();
+    }
+    return true;
+}

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 WindowRuntime* installedRuntime = nullptr;
@@ -20,13 +19,23 @@ WindowRuntime& Runtime()
 void InstallRuntime(WindowRuntime* runtime)
 {
     installedRuntime = runtime;
+    InstallMemory(runtime);
 }
 
-Text Text::CopyOf(std::string_view bytes)
+void WindowRuntime::LoadStartupWindow(Window window)
 {
-    char* block = Runtime().AllocateMemory(bytes.size() + 1);
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-    block[bytes.size()] = '\0';
-    return Adopt(block);
+    m_startupWindow = window;
+    OpenWindow(window);
+}
+
+void WindowRuntime::CloseWindow(Window window)
+{
+    closeWindow(window);
+    // The start-up window holds everything the others need, so without it the program is over.
+    if (window != m_startupWindow)
+        return;
+    for (Window other : allWindows)
+        if (other != window)
+            closeWindow(other);
+    endMessageLoop();
 }

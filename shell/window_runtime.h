@@ -7,11 +7,31 @@
 // the run time hands out belongs to the caller, who holds it in a Text; a text handed to the run time
 // stays the caller's.
 
+#include "shell/text_memory.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 enum class Window { SettingsWindow, CountdownWindow };
+
+// Every window, in the order of Window: arrays of per-window state are sized by it.
+inline constexpr std::array allWindows{Window::SettingsWindow, Window::CountdownWindow};
+inline constexpr std::size_t windowCount = allWindows.size();
+constexpr std::size_t IndexOf(Window window)
+{
+    return static_cast<std::size_t>(window);
+}
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < windowCount; ++i)
+            if (IndexOf(allWindows[i]) != i)
+                return false;
+        return true;
+    }(),
+    "allWindows lists every Window once, in the enum's order");
 
 // A control of a window, by the name its layout gives it. An empty name stands for the window itself.
 struct ControlRef {
@@ -38,15 +58,17 @@ enum WindowStateValue : std::int32_t { NormalState = 0, MinimisedState = 1, Full
 // Dialog result that means the user confirmed.
 inline constexpr std::int32_t DialogConfirmed = 1;
 
-class Text;
-
 using CleanupRoutine = void (*)();
 
-class WindowRuntime {
+class WindowRuntime : public TextMemory {
 public:
-    virtual ~WindowRuntime() = default;
+    // Opens the start-up window. Closing it later, by the program or by the user, ends the program.
+    void LoadStartupWindow(Window window);
+    // Closes the window together with its timer; a later OpenWindow builds it anew. Closing the
+    // start-up window closes every other window too and ends the message loop, at once or, when the
+    // loop has not begun, as soon as it would begin.
+    void CloseWindow(Window window);
 
-    virtual void LoadStartupWindow(Window window) = 0;
     virtual void RunMessageLoop() = 0;
     virtual void ExitProgram(int code) = 0;
     virtual void RegisterCleanup(CleanupRoutine routine) = 0;
@@ -66,62 +88,23 @@ public:
     // Builds the window from its layout, raises its creation event and shows it. Does nothing for a
     // window that is open, also while its creation event runs. Returns at once.
     virtual void OpenWindow(Window window) = 0;
-    // Closes the window together with its timer; a later OpenWindow builds it anew.
-    virtual void CloseWindow(Window window) = 0;
     // Returns when the dialog closes: DialogConfirmed when the user confirmed, its results then set.
     virtual std::int32_t ShowDialog(ControlRef dialog) = 0;
 
     virtual std::int32_t TextToInteger(const char* text) = 0;
     virtual Text IntegerToText(std::int32_t value) = 0;
 
-    // Never returns null.
-    virtual char* AllocateMemory(std::size_t size) = 0;
-    // Never given null.
-    virtual void ReleaseMemory(char* block) = 0;
-};
-
-// The run time that handlers use. main (or a test) installs it before anything else runs.
-WindowRuntime& Runtime();
-void InstallRuntime(WindowRuntime* runtime);
-
-// A text from the run time's memory, or absent. It hands its block back to ReleaseMemory exactly once.
-class Text {
-public:
-    Text() = default;
-    static Text Adopt(char* block)
-    {
-        Text text;
-        text.m_block = block;
-        return text;
-    }
-    // A new block of the bytes' length plus one, holding the bytes and a terminating zero.
-    static Text CopyOf(std::string_view bytes);
-    Text(Text&& other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
-    Text& operator=(Text&& other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            m_block = other.m_block;
-            other.m_block = nullptr;
-        }
-        return *this;
-    }
-    Text(const Text&) = delete;
-    Text& operator=(const Text&) = delete;
-    ~Text() { reset(); }
-
-    // Null when absent.
-    const char* get() const { return m_block; }
-    bool isAbsent() const { return m_block == nullptr; }
-    void reset()
-    {
-        if (m_block) {
-            char* block = m_block;
-            m_block = nullptr;
-            Runtime().ReleaseMemory(block);
-        }
-    }
+protected:
+    // Takes down one open window, its timer and any dialog it shows; nothing for a closed window.
+    virtual void closeWindow(Window window) = 0;
+    // Makes RunMessageLoop return: now if it runs, at once when it is called later.
+    virtual void endMessageLoop() = 0;
 
 private:
-    char* m_block = nullptr;
+    std::optional<Window> m_startupWindow;
 };
+
+// The run time that handlers use. main (or a test) installs it before anything else runs; it is the
+// text memory too.
+WindowRuntime& Runtime();
+void InstallRuntime(WindowRuntime* runtime);

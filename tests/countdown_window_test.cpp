@@ -11,14 +11,14 @@ protected:
 
     void start(const char* seconds)
     {
-        runtime.type(Window::SettingsWindow, "编辑框_秒", seconds);
-        runtime.click(Window::SettingsWindow, "按钮1");
+        runtime.type(Settings::编辑框_秒, seconds);
+        runtime.click(Settings::按钮1);
     }
-    void tick() { runtime.fireTimer(Window::SettingsWindow, "时钟1"); }
-    void refresh() { runtime.fireTimer(Window::CountdownWindow, "时钟1"); }
+    void tick() { runtime.fireTimer(Settings::时钟1); }
+    void refresh() { runtime.fireTimer(Countdown::时钟1); }
     bool open() { return runtime.window(Window::CountdownWindow).open; }
-    std::string shown() { return runtime.caption(Window::CountdownWindow, "透明标签1"); }
-    FakeControl& label() { return runtime.control(Window::CountdownWindow, "透明标签1"); }
+    std::string shown() { return runtime.caption(Countdown::透明标签1); }
+    FakeControl& label() { return runtime.control(Countdown::透明标签1); }
     bool wasRead(std::string_view what)
     {
         return std::find(runtime.reads.begin(), runtime.reads.end(), what) != runtime.reads.end();
@@ -30,7 +30,7 @@ TEST_F(CountdownWindowTest, OpensAtItsStoredSizeWithTheRefreshRunning)
     start("5");
     const FakeWindow& window = runtime.window(Window::CountdownWindow);
     EXPECT_EQ(window.state, NormalState);
-    EXPECT_EQ(runtime.control(Window::CountdownWindow, "时钟1").periodMs, 1000);
+    EXPECT_EQ(runtime.control(Countdown::时钟1).periodMs, 1000);
     EXPECT_EQ(shown(), "透明标签") << "the stored caption until the first refresh";
     EXPECT_EQ(label().width, 380);
     EXPECT_EQ(label().height, 365);
@@ -38,13 +38,12 @@ TEST_F(CountdownWindowTest, OpensAtItsStoredSizeWithTheRefreshRunning)
 
 TEST_F(CountdownWindowTest, FullScreenOptionMaximisesOnceAndTheLabelFollows)
 {
-    runtime.check("选择框1", true);
+    runtime.check(Settings::选择框1, true);
     start("5");
     const FakeWindow& window = runtime.window(Window::CountdownWindow);
     EXPECT_EQ(window.timesCreated, 1) << "the open request inside creation builds nothing";
     EXPECT_EQ(window.state, FullScreenState);
-    EXPECT_EQ(runtime.control(Window::CountdownWindow, "时钟1").periodMs, 1000)
-        << "the refresh runs full screen too";
+    EXPECT_EQ(runtime.control(Countdown::时钟1).periodMs, 1000) << "the refresh runs full screen too";
     EXPECT_EQ(label().width, FakeRuntime::screenWidth);
     EXPECT_EQ(label().height, FakeRuntime::screenHeight);
 
@@ -82,9 +81,9 @@ TEST_F(CountdownWindowTest, CompletionOptionsAtZero)
     };
     for (const auto& c : cases) {
         runtime.CloseWindow(Window::CountdownWindow);
-        runtime.check("选择框2", c.close);
-        runtime.check("选择框3", c.showContent);
-        runtime.type(Window::SettingsWindow, "编辑框_完", c.content);
+        runtime.check(Settings::选择框2, c.close);
+        runtime.check(Settings::选择框3, c.showContent);
+        runtime.type(Settings::编辑框_完, c.content);
         start("1");
         tick();
         refresh();
@@ -108,14 +107,14 @@ TEST_F(CountdownWindowTest, NoCompletionWhileAnyCounterIsNotZero)
         {"seconds only", "", "", "1"},
         {"a negative hour", "-1", "", ""},
     };
-    runtime.check("选择框2", true);
-    runtime.check("选择框3", true);
-    runtime.type(Window::SettingsWindow, "编辑框_完", "下课");
+    runtime.check(Settings::选择框2, true);
+    runtime.check(Settings::选择框3, true);
+    runtime.type(Settings::编辑框_完, "下课");
     for (const auto& c : cases) {
-        runtime.type(Window::SettingsWindow, "编辑框_时", c.hours);
-        runtime.type(Window::SettingsWindow, "编辑框_分", c.minutes);
-        runtime.type(Window::SettingsWindow, "编辑框_秒", c.seconds);
-        runtime.click(Window::SettingsWindow, "按钮1");
+        runtime.type(Settings::编辑框_时, c.hours);
+        runtime.type(Settings::编辑框_分, c.minutes);
+        runtime.type(Settings::编辑框_秒, c.seconds);
+        runtime.click(Settings::按钮1);
         runtime.reads.clear();
         refresh();
         EXPECT_TRUE(open()) << c.name;
@@ -127,8 +126,8 @@ TEST_F(CountdownWindowTest, NoCompletionWhileAnyCounterIsNotZero)
 
 TEST_F(CountdownWindowTest, AnAllZeroStartActsAtTheFirstRefresh)
 {
-    runtime.check("选择框3", true);
-    runtime.type(Window::SettingsWindow, "编辑框_完", "时间到");
+    runtime.check(Settings::选择框3, true);
+    runtime.type(Settings::编辑框_完, "时间到");
     start("");
     refresh();
     EXPECT_EQ(shown(), "时间到");
@@ -139,21 +138,21 @@ TEST_F(CountdownWindowTest, OptionsChangedAfterZeroCountAtTheNextRefresh)
     start("1");
     tick();
     refresh();
-    runtime.check("选择框3", true);
-    runtime.type(Window::SettingsWindow, "编辑框_完", "结束");
+    runtime.check(Settings::选择框3, true);
+    runtime.type(Settings::编辑框_完, "结束");
     refresh();
     EXPECT_EQ(shown(), "结束");
-    runtime.check("选择框3", false);
+    runtime.check(Settings::选择框3, false);
     refresh();
     EXPECT_EQ(shown(), "0时0分0秒");
-    runtime.check("选择框2", true);
+    runtime.check(Settings::选择框2, true);
     refresh();
     EXPECT_FALSE(open());
 }
 
 TEST_F(CountdownWindowTest, ClosedBeforeTheEndTheTickGoesOnWithoutCompletion)
 {
-    runtime.check("选择框3", true);
+    runtime.check(Settings::选择框3, true);
     start("2");
     runtime.closeByUser(Window::CountdownWindow);
     tick();

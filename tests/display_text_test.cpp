@@ -28,18 +28,18 @@ TEST_F(DisplayLineTest, LinesAreByteExactInABlockOneByteLonger)
         {"characters outside GBK survive", 0, 0, 5, "😀", "𠀀", "😀0时0分5秒𠀀", 17},
     };
     for (const auto& c : cases) {
-        const std::string before = c.before ? ProgramBytes(c.before) : std::string();
-        const std::string after = c.after ? ProgramBytes(c.after) : std::string();
-        runtime.allocationSizes.clear();
+        const std::string before = c.before ? ProgramTextFromUtf8(c.before) : std::string();
+        const std::string after = c.after ? ProgramTextFromUtf8(c.after) : std::string();
+        runtime.memory.allocationSizes.clear();
 
         const Text line = ComposeDisplayLine(c.before ? before.c_str() : nullptr,
                                              CounterTextsOf(c.hours, c.minutes, c.seconds),
                                              c.after ? after.c_str() : nullptr);
 
-        EXPECT_EQ(std::string(line.get()), ProgramBytes(c.expected))
-            << c.name << ": got " << Utf8Of(line.get());
+        EXPECT_EQ(std::string(line.get()), ProgramTextFromUtf8(c.expected))
+            << c.name << ": got " << Utf8FromProgramText(line.get());
         EXPECT_EQ(TextLength(line.get()), c.bytes) << c.name;
-        EXPECT_EQ(runtime.allocationSizes.back(), c.bytes + 1) << c.name;
+        EXPECT_EQ(runtime.memory.allocationSizes.back(), c.bytes + 1) << c.name;
     }
 }
 
@@ -54,23 +54,23 @@ TEST_F(ComposeDisplayTextTest, EachLineReplacesAndReleasesThePreviousOne)
     setCounters(0, 0, 2);
     ComposeDisplayText();
     const std::size_t liveAfterFirst = runtime.liveBlocks();
-    const std::size_t releasesAfterFirst = runtime.releases;
+    const std::size_t releasesAfterFirst = runtime.memory.releases;
 
     ComposeDisplayText();
 
     EXPECT_EQ(liveAfterFirst, 1u) << "the pieces are released within the tick";
     EXPECT_EQ(runtime.liveBlocks(), 1u) << "the previous line is released";
     // Three numbers, no box texts (empty boxes read absent), plus the old line.
-    EXPECT_EQ(runtime.releases - releasesAfterFirst, 4u);
+    EXPECT_EQ(runtime.memory.releases - releasesAfterFirst, 4u);
 }
 
 TEST_F(ComposeDisplayTextTest, TheBoxesAreReadAtEveryTickBeforeThenAfter)
 {
     setCounters(0, 0, 9);
-    runtime.type(Window::SettingsWindow, "编辑框_前", "还有");
+    runtime.type(Settings::编辑框_前, "还有");
     ComposeDisplayText();
-    runtime.type(Window::SettingsWindow, "编辑框_前", "离下课");
-    runtime.type(Window::SettingsWindow, "编辑框_后", "结束");
+    runtime.type(Settings::编辑框_前, "离下课");
+    runtime.type(Settings::编辑框_后, "结束");
     runtime.reads.clear();
     ComposeDisplayText();
     EXPECT_EQ(line(), "离下课0时0分9秒结束");

@@ -9,16 +9,16 @@ protected:
     FontChoiceTest()
     {
         runtime.OpenWindow(Window::SettingsWindow);
-        runtime.click(Window::SettingsWindow, "按钮1");
+        runtime.click(Settings::按钮1);
     }
-    FakeControl& label() { return runtime.control(Window::CountdownWindow, "透明标签1"); }
-    void pressOnLine() { runtime.pressOnLabel(Window::CountdownWindow, "透明标签1"); }
+    FakeControl& label() { return runtime.control(Countdown::透明标签1); }
+    void pressOnLine() { runtime.pressOnLabel(Countdown::透明标签1); }
 
     static DialogScript chosen()
     {
         DialogScript script;
         script.colour = 0xC00000;
-        script.font = {ProgramBytes("楷体"), 48, 1, 1, 1, 1};
+        script.font = {ProgramTextFromUtf8("楷体"), 48, 1, 1, 1, 1};
         return script;
     }
 };
@@ -40,8 +40,8 @@ TEST_F(FontChoiceTest, ACancelledDialogChangesNothing)
 TEST_F(FontChoiceTest, EachResultGoesToTheSettingOfTheSameMeaning)
 {
     // Two choices whose styles are each other's opposite, so that any swap among the four shows.
-    const FakeFont choices[] = {{ProgramBytes("楷体"), 48, 1, 0, 1, 0},
-                                {ProgramBytes("宋体"), 72, 0, 1, 0, 1}};
+    const FakeFont choices[] = {{ProgramTextFromUtf8("楷体"), 48, 1, 0, 1, 0},
+                                {ProgramTextFromUtf8("宋体"), 72, 0, 1, 0, 1}};
     for (const FakeFont& font : choices) {
         DialogScript script;
         script.colour = font.size == 48 ? 0xC00000 : 0x0000C0;
@@ -63,28 +63,29 @@ TEST_F(FontChoiceTest, AConfirmedChoiceStaysThroughRefreshes)
 {
     runtime.dialogScripts.push_back(chosen());
     pressOnLine();
-    runtime.fireTimer(Window::SettingsWindow, "时钟1");
-    runtime.fireTimer(Window::CountdownWindow, "时钟1");
+    runtime.fireTimer(Settings::时钟1);
+    runtime.fireTimer(Countdown::时钟1);
     EXPECT_EQ(label().font.size, 48);
     EXPECT_EQ(label().textColour, 0xC00000);
-    EXPECT_EQ(Utf8Of(label().font.faceName), "楷体");
+    EXPECT_EQ(Utf8FromProgramText(label().font.faceName), "楷体");
 }
 
 TEST_F(FontChoiceTest, TheWindowClosingWhileTheDialogIsOpenReleasesTheFaceNameItRead)
 {
     DialogScript script = chosen();
     script.whileOpen = [this] {
-        runtime.check("选择框2", true);
-        runtime.fireTimer(Window::SettingsWindow, "时钟1");
-        runtime.fireTimer(Window::CountdownWindow, "时钟1");
+        runtime.check(Settings::选择框2, true);
+        runtime.fireTimer(Settings::时钟1);
+        runtime.fireTimer(Countdown::时钟1);
     };
     runtime.dialogScripts.push_back(script);
-    const std::size_t allocationsBefore = runtime.allocationSizes.size();
+    const std::size_t allocationsBefore = runtime.memory.allocationSizes.size();
     pressOnLine();
     EXPECT_FALSE(runtime.window(Window::CountdownWindow).open);
-    EXPECT_NE(std::find(runtime.allocationSizes.begin() + static_cast<std::ptrdiff_t>(allocationsBefore),
-                        runtime.allocationSizes.end(), script.font.faceName.size() + 1),
-              runtime.allocationSizes.end())
+    EXPECT_NE(
+        std::find(runtime.memory.allocationSizes.begin() + static_cast<std::ptrdiff_t>(allocationsBefore),
+                  runtime.memory.allocationSizes.end(), script.font.faceName.size() + 1),
+        runtime.memory.allocationSizes.end())
         << "the handler read the face name after its window closed";
     displayText.reset();
     EXPECT_EQ(runtime.liveBlocks(), 0u);
@@ -95,8 +96,8 @@ TEST_F(FontChoiceTest, AReopenedWindowStartsFromItsStoredLook)
     runtime.dialogScripts.push_back(chosen());
     pressOnLine();
     runtime.CloseWindow(Window::CountdownWindow);
-    runtime.click(Window::SettingsWindow, "按钮1");
+    runtime.click(Settings::按钮1);
     EXPECT_EQ(label().font.size, 0);
-    EXPECT_EQ(runtime.caption(Window::CountdownWindow, "透明标签1"), "透明标签");
-    EXPECT_EQ(runtime.control(Window::CountdownWindow, "时钟1").periodMs, 1000);
+    EXPECT_EQ(runtime.caption(Countdown::透明标签1), "透明标签");
+    EXPECT_EQ(runtime.control(Countdown::时钟1).periodMs, 1000);
 }

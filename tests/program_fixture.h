@@ -24,7 +24,7 @@ protected:
     }
     std::string line() const
     {
-        return displayText.isAbsent() ? std::string("<absent>") : Utf8Of(displayText.get());
+        return displayText.isAbsent() ? std::string("<absent>") : Utf8FromProgramText(displayText.get());
     }
 
     FakeRuntime runtime;

@@ -12,27 +12,28 @@ TEST_F(ProgramLifeTest, StartsWithOnlyTheSettingsWindowAndExitsWithZero)
         EXPECT_NE(runtime.cleanup, nullptr) << "the clean-up is registered before any window exists";
         EXPECT_TRUE(runtime.window(Window::SettingsWindow).open);
         EXPECT_FALSE(runtime.window(Window::CountdownWindow).open);
-        EXPECT_EQ(runtime.control(Window::SettingsWindow, "时钟1").periodMs, 0) << "no tick before a press";
+        EXPECT_EQ(runtime.control(Settings::时钟1).periodMs, 0) << "no tick before a press";
     };
     ProgramEntry();
     EXPECT_EQ(runtime.messageLoops, 1);
     EXPECT_EQ(runtime.exitCode, 0);
-    EXPECT_EQ(runtime.releases, 0u) << "nothing to release without a tick";
+    EXPECT_EQ(runtime.memory.releases, 0u) << "nothing to release without a tick";
     EXPECT_EQ(runtime.liveBlocks(), 0u);
 }
 
 TEST_F(ProgramLifeTest, TheLastLineIsReleasedExactlyOnceAtTheEnd)
 {
     runtime.duringMessageLoop = [this] {
-        runtime.type(Window::SettingsWindow, "编辑框_秒", "3");
-        runtime.click(Window::SettingsWindow, "按钮1");
+        runtime.type(Settings::编辑框_秒, "3");
+        runtime.click(Settings::按钮1);
         for (int tick = 0; tick < 5; ++tick)
-            runtime.fireTimer(Window::SettingsWindow, "时钟1");
+            runtime.fireTimer(Settings::时钟1);
     };
     ProgramEntry();
     EXPECT_EQ(runtime.exitCode, 0);
     EXPECT_EQ(runtime.liveBlocks(), 0u);
-    EXPECT_EQ(runtime.releases, runtime.allocationSizes.size()) << "every block released exactly once";
+    EXPECT_EQ(runtime.memory.releases, runtime.memory.allocationSizes.size())
+        << "every block released exactly once";
 }
 
 // What a wrong row would break, checked on every window's table.

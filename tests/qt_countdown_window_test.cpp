@@ -1,9 +1,10 @@
 #include "countdown/countdown_window.h"
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
-#include "qtruntime/font_colour_dialog.h"
+#include "qtruntime/font_dialog.h"
 #include "qtruntime/grid_timer.h"
 #include "qtruntime/program_text.h"
+#include "qtruntime/qt_application.h"
 #include "qtruntime/qt_window_runtime.h"
 #include "settings/settings_window.h"
 #include "tests/qt_runtime_fixture.h"
@@ -24,16 +25,13 @@ class QtCountdownWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
 
 private:
-    template <typename T> T* setting(const char* name)
-    {
-        return qobject_cast<T*>(runtime->control(Window::SettingsWindow, name));
-    }
+    template <typename T> T* setting(ControlRef ref) { return qobject_cast<T*>(runtime->control(ref)); }
     QWidget* window() { return runtime->widget(Window::CountdownWindow); }
-    QLabel* label() { return qobject_cast<QLabel*>(runtime->control(Window::CountdownWindow, "透明标签1")); }
+    QLabel* label() { return qobject_cast<QLabel*>(runtime->control(Countdown::透明标签1)); }
     void start(const QString& seconds)
     {
-        setting<QLineEdit>("编辑框_秒")->setText(seconds);
-        QTest::mouseClick(setting<QPushButton>("按钮1"), Qt::LeftButton);
+        setting<QLineEdit>(Settings::编辑框_秒)->setText(seconds);
+        QTest::mouseClick(setting<QPushButton>(Settings::按钮1), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
     void pressOnLine() { QTest::mouseClick(label(), Qt::LeftButton, {}, QPoint(20, 20)); }
@@ -91,7 +89,7 @@ private:
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { endProgram(); }
 
     void opensAtItsStoredSizeShowingTheStoredCaptionAndFont()
@@ -107,14 +105,14 @@ private slots:
         QCOMPARE(label()->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(label()->alignment(), Qt::AlignCenter);
         QVERIFY(label()->wordWrap());
-        GridTimer* refresh = qobject_cast<GridTimer*>(runtime->control(Window::CountdownWindow, "时钟1"));
+        GridTimer* refresh = qobject_cast<GridTimer*>(runtime->control(Countdown::时钟1));
         QVERIFY(refresh->isActive());
-        QCOMPARE(refresh->period().count(), 1000);
+        QCOMPARE(refresh->events().period().count(), 1000);
     }
 
     void fullScreenMaximisesAndTheLabelFollowsEverySize()
     {
-        setting<QCheckBox>("选择框1")->setChecked(true);
+        setting<QCheckBox>(Settings::选择框1)->setChecked(true);
         start(QStringLiteral("5"));
         QTRY_VERIFY(window()->isMaximized());
         QTRY_COMPARE(label()->size(), window()->size());
@@ -128,9 +126,9 @@ private slots:
 
     void refreshShowsTheLineAndTheCompletionText()
     {
-        setting<QCheckBox>("选择框3")->setChecked(true);
-        setting<QPlainTextEdit>("编辑框_完")->setPlainText(QStringLiteral("下课了\n<b>不是粗体</b>"));
-        setting<QPlainTextEdit>("编辑框_前")->setPlainText(QStringLiteral("距离"));
+        setting<QCheckBox>(Settings::选择框3)->setChecked(true);
+        setting<QPlainTextEdit>(Settings::编辑框_完)->setPlainText(QStringLiteral("下课了\n<b>不是粗体</b>"));
+        setting<QPlainTextEdit>(Settings::编辑框_前)->setPlainText(QStringLiteral("距离"));
         start(QStringLiteral("2"));
         SettingsTimerFired();
         RefreshDisplay();
@@ -144,12 +142,11 @@ private slots:
 
     void theRefreshTimerDrivesTheLabelAndTheCloseOption()
     {
-        setting<QCheckBox>("选择框2")->setChecked(true);
+        setting<QCheckBox>(Settings::选择框2)->setChecked(true);
         start(QStringLiteral("1"));
         QTRY_VERIFY_WITH_TIMEOUT(!runtime->widget(Window::CountdownWindow), 10'000);
         QVERIFY(runtime->widget(Window::SettingsWindow)->isVisible());
-        QVERIFY2(qobject_cast<GridTimer*>(runtime->control(Window::SettingsWindow, "时钟1"))->isActive(),
-                 "the tick goes on");
+        QVERIFY2(qobject_cast<GridTimer*>(runtime->control(Settings::时钟1))->isActive(), "the tick goes on");
     }
 
     void writesToAClosedWindowAreIgnored()
@@ -157,11 +154,9 @@ private slots:
         start(QStringLiteral("1"));
         runtime->CloseWindow(Window::CountdownWindow);
         QVERIFY(!window());
-        runtime->WriteProperty({Window::CountdownWindow, "透明标签1"}, Property::Caption, FontField::None,
-                               "x");
-        QCOMPARE(Runtime().ReadProperty({Window::CountdownWindow, ""}, Property::Width, FontField::None), 0);
-        QVERIFY(
-            Runtime().ReadTextProperty({Window::CountdownWindow, "透明标签1"}, Property::Caption).isAbsent());
+        runtime->WriteProperty(Countdown::透明标签1, Property::Caption, FontField::None, "x");
+        QCOMPARE(Runtime().ReadProperty(Countdown::window, Property::Width, FontField::None), 0);
+        QVERIFY(Runtime().ReadTextProperty(Countdown::透明标签1, Property::Caption).isAbsent());
     }
 
     void aCancelledDialogChangesNothing()
@@ -313,8 +308,8 @@ private slots:
     void aThousandPressesLeaveOneWindowFollowingTheLast()
     {
         for (int press = 1; press <= 1000; ++press) {
-            setting<QLineEdit>("编辑框_秒")->setText(QString::number(press));
-            QTest::mouseClick(setting<QPushButton>("按钮1"), Qt::LeftButton);
+            setting<QLineEdit>(Settings::编辑框_秒)->setText(QString::number(press));
+            QTest::mouseClick(setting<QPushButton>(Settings::按钮1), Qt::LeftButton);
         }
         QCoreApplication::processEvents();
         int countdownWindows = 0;
@@ -340,8 +335,8 @@ private slots:
         QFETCH(QString, seconds);
         QFETCH(bool, bothOptions);
         QFETCH(int, ticksBeforeClose);
-        setting<QCheckBox>("选择框2")->setChecked(bothOptions);
-        setting<QCheckBox>("选择框3")->setChecked(bothOptions);
+        setting<QCheckBox>(Settings::选择框2)->setChecked(bothOptions);
+        setting<QCheckBox>(Settings::选择框3)->setChecked(bothOptions);
         start(seconds);
         for (int tick = 0; tick < ticksBeforeClose; ++tick) {
             SettingsTimerFired();
@@ -370,14 +365,14 @@ private slots:
         start(QStringLiteral("9"));
         QCOMPARE(label()->text(), QStringLiteral("透明标签"));
         QCOMPARE(label()->font().pixelSize(), 19);
-        QVERIFY(qobject_cast<GridTimer*>(runtime->control(Window::CountdownWindow, "时钟1"))->isActive());
+        QVERIFY(qobject_cast<GridTimer*>(runtime->control(Countdown::时钟1))->isActive());
     }
 };
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    PrepareApplication();
     QtCountdownWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The Qt run time with the settings window open and the program's variables at their start values,
-// for the widget tests. Each test starts from a clean application: no window left from the test
-// before, nothing of it waiting to be deleted.
+// The Qt run time with the program started as main starts it, for the widget tests. Each test starts
+// from a clean application: no window left from the test before, nothing of it waiting to be deleted.
+// Use it as QVERIFY(startProgram()), so that a failed start ends the test there.
 
 #include "app/program_windows.h"
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
 #include "qtruntime/qt_window_runtime.h"
+#include "shell/program.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,17 +15,21 @@
 
 class QtRuntimeFixture {
 public:
-    void startProgram()
+    [[nodiscard]] bool startProgram()
     {
-        QVERIFY2(visibleWindows() == 0, "a window is left from the test before");
+        if (visibleWindows() != 0) {
+            qWarning("a window is left from the test before");
+            return false;
+        }
         remainingHours = remainingMinutes = remainingSeconds = 0;
         runtime = std::make_unique<QtWindowRuntime>(ProgramWindows());
         InstallRuntime(runtime.get());
-        runtime->LoadStartupWindow(Window::SettingsWindow);
+        StartProgram();
+        return runtime->widget(Window::SettingsWindow) != nullptr;
     }
+    // The run time's end runs the clean-up the program registered.
     void endProgram()
     {
-        displayText.reset();
         runtime.reset();
         InstallRuntime(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,12 +3,13 @@
 #include "engine/display_text.h"
 #include "qtruntime/grid_timer.h"
 #include "qtruntime/program_text.h"
+#include "qtruntime/qt_application.h"
 #include "qtruntime/qt_window_runtime.h"
 #include "qtruntime/runtime_widgets.h"
-#include "qtruntime/suspend_aware_clock.h"
 #include "settings/settings_window.h"
 #include "shell/program.h"
 #include "tests/qt_runtime_fixture.h"
+#include "timing/clock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,11 +29,8 @@ class QtSettingsWindowTest : public QObject, private QtRuntimeFixture {
 
 private:
     QWidget* window() { return runtime->widget(Window::SettingsWindow); }
-    template <typename T> T* control(const char* name)
-    {
-        return qobject_cast<T*>(runtime->control(Window::SettingsWindow, name));
-    }
-    void press() { QTest::mouseClick(control<QPushButton>("按钮1"), Qt::LeftButton); }
+    template <typename T> T* control(ControlRef ref) { return qobject_cast<T*>(runtime->control(ref)); }
+    void press() { QTest::mouseClick(control<QPushButton>(Settings::按钮1), Qt::LeftButton); }
     // Key events carrying any character, as an input method delivers them.
     static void typeInto(QWidget* box, const QString& text)
     {
@@ -45,7 +43,7 @@ private:
 private slots:
     void init()
     {
-        startProgram();
+        QVERIFY(startProgram());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
     void cleanup() { endProgram(); }
@@ -100,7 +98,7 @@ private slots:
             QVERIFY(!option->isChecked());
             QVERIFY(!option->accessibleName().isEmpty());
         }
-        QVERIFY(!control<GridTimer>("时钟1")->isActive());
+        QVERIFY(!control<GridTimer>(Settings::时钟1)->isActive());
     }
 
     void editBoxesStayWhiteUnderAnyTheme_data()
@@ -145,7 +143,7 @@ private slots:
         // A theme chosen before the window opens, and one switched to while it is open.
         QApplication::setPalette(theme);
         endProgram();
-        startProgram();
+        QVERIFY(startProgram());
         check();
         QApplication::setPalette(original);
         check();
@@ -156,11 +154,12 @@ private slots:
 
     void focusMovesFromTheOptionsToTheButtonToTheBoxes()
     {
-        const char* expected[] = {"选择框1",   "选择框2",   "选择框3",   "按钮1",     "编辑框_时",
-                                  "编辑框_分", "编辑框_秒", "编辑框_前", "编辑框_后", "编辑框_完"};
+        using namespace Settings;
+        const ControlRef expected[] = {选择框1,   选择框2,   选择框3,   按钮1,     编辑框_时,
+                                       编辑框_分, 编辑框_秒, 编辑框_前, 编辑框_后, 编辑框_完};
         QWidget* widget = control<QWidget>(expected[0]);
-        for (const char* name : expected) {
-            QCOMPARE(widget->objectName(), QString::fromUtf8(name));
+        for (const ControlRef& ref : expected) {
+            QCOMPARE(widget->objectName(), FromSource(ref.control));
             do
                 widget = widget->nextInFocusChain();
             while (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible());
@@ -169,19 +168,18 @@ private slots:
 
     void numberBoxesTakeASignAndDigitsOnly()
     {
-        QLineEdit* hours = control<QLineEdit>("编辑框_时");
+        QLineEdit* hours = control<QLineEdit>(Settings::编辑框_时);
         typeInto(hours, QStringLiteral("-1x2a"));
         QCOMPARE(hours->text(), QStringLiteral("-12"));
-        QLineEdit* minutes = control<QLineEdit>("编辑框_分");
+        QLineEdit* minutes = control<QLineEdit>(Settings::编辑框_分);
         typeInto(minutes, QStringLiteral("１５分"));
         QCOMPARE(minutes->text(), QStringLiteral("１５"));
     }
 
     void textsCrossAsGb18030WithNothingLost()
     {
-        control<QPlainTextEdit>("编辑框_前")->setPlainText(QStringLiteral("距离\n下课😀"));
-        const Text read =
-            Runtime().ReadTextProperty({Window::SettingsWindow, "编辑框_前"}, Property::Content);
+        control<QPlainTextEdit>(Settings::编辑框_前)->setPlainText(QStringLiteral("距离\n下课😀"));
+        const Text read = Runtime().ReadTextProperty(Settings::编辑框_前, Property::Content);
         QCOMPARE(QByteArray(read.get()), ToProgramText(QStringLiteral("距离\n下课😀")));
         QCOMPARE(QByteArray("\xCA\xB1"), ToProgramText(QStringLiteral("时")));
         QCOMPARE(FromProgramText(read.get()), QStringLiteral("距离\n下课😀"));
@@ -215,14 +213,14 @@ private slots:
         QFETCH(QString, minutes);
         QFETCH(QString, seconds);
         QFETCH(QList<int>, counters);
-        control<QLineEdit>("编辑框_时")->setText(hours);
-        control<QLineEdit>("编辑框_分")->setText(minutes);
-        control<QLineEdit>("编辑框_秒")->setText(seconds);
+        control<QLineEdit>(Settings::编辑框_时)->setText(hours);
+        control<QLineEdit>(Settings::编辑框_分)->setText(minutes);
+        control<QLineEdit>(Settings::编辑框_秒)->setText(seconds);
         press();
         QCOMPARE((QList<int>{remainingHours, remainingMinutes, remainingSeconds}), counters);
-        GridTimer* tick = control<GridTimer>("时钟1");
+        GridTimer* tick = control<GridTimer>(Settings::时钟1);
         QVERIFY(tick->isActive());
-        QCOMPARE(tick->period().count(), 1000);
+        QCOMPARE(tick->events().period().count(), 1000);
         QVERIFY(runtime->widget(Window::CountdownWindow));
         QVERIFY2(window()->isVisible(), "the settings stay open beside the countdown");
     }
@@ -232,13 +230,14 @@ private slots:
         press();
         QTest::qWait(600);
         press();
-        const auto untilNextTick = control<GridTimer>("时钟1")->nextDue() - SuspendAwareNow();
+        const auto untilNextTick =
+            control<GridTimer>(Settings::时钟1)->events().nextDue() - SuspendAwareClock().now();
         QVERIFY2(untilNextTick > std::chrono::milliseconds(900), "the next tick comes a full second later");
     }
 
     void aStalledThreadGetsEveryTickItOwes()
     {
-        control<QLineEdit>("编辑框_秒")->setText(QStringLiteral("30"));
+        control<QLineEdit>(Settings::编辑框_秒)->setText(QStringLiteral("30"));
         QElapsedTimer sincePress;
         sincePress.start();
         press();
@@ -251,7 +250,7 @@ private slots:
 
     void theTickTimerDrivesTheCountdown()
     {
-        control<QLineEdit>("编辑框_秒")->setText(QStringLiteral("2"));
+        control<QLineEdit>(Settings::编辑框_秒)->setText(QStringLiteral("2"));
         press();
         QTRY_COMPARE_WITH_TIMEOUT(remainingSeconds, 0, 10'000);
         QCOMPARE(FromProgramText(displayText.get()), QStringLiteral("0时0分0秒"));
@@ -269,10 +268,8 @@ private slots:
         InstallRuntime(&runtime);
         bool ranOnAfterTheCountdownClosed = false;
         QTimer::singleShot(0, this, [&] {
-            auto* seconds = qobject_cast<QLineEdit*>(runtime.control(Window::SettingsWindow, "编辑框_秒"));
-            seconds->setText(QStringLiteral("30"));
-            QTest::mouseClick(qobject_cast<QPushButton*>(runtime.control(Window::SettingsWindow, "按钮1")),
-                              Qt::LeftButton);
+            runtime.WriteProperty(Settings::编辑框_秒, Property::Content, FontField::None, "30");
+            QTest::mouseClick(qobject_cast<QPushButton*>(runtime.control(Settings::按钮1)), Qt::LeftButton);
             QVERIFY(runtime.widget(Window::CountdownWindow));
             runtime.widget(Window::CountdownWindow)->close();
         });
@@ -283,12 +280,17 @@ private slots:
                                            !runtime.widget(Window::CountdownWindow) && remainingSeconds < 30;
             runtime.widget(Window::SettingsWindow)->close();
         });
-        // Should the loop not end, this ends it, and the checks below fail.
+        // Should the loop not end, this ends it, and the test fails.
+        bool rescued = false;
         QTimer stuck;
         stuck.setSingleShot(true);
-        connect(&stuck, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+        connect(&stuck, &QTimer::timeout, this, [&rescued] {
+            rescued = true;
+            QCoreApplication::exit(1);
+        });
         stuck.start(10'000);
         ProgramEntry();
+        QVERIFY2(!rescued, "closing the settings window did not end the message loop");
         QVERIFY2(ranOnAfterTheCountdownClosed, "the program ran on after its countdown window closed");
         QCOMPARE(runtime.exitCode(), 0);
         QVERIFY2(displayText.isAbsent(), "the clean-up released the last line");
@@ -301,7 +303,7 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    PrepareApplication();
     QtSettingsWindowTest settings;
     ProgramExitTest program;
     return QTest::qExec(&settings, argc, argv) | QTest::qExec(&program, argc, argv);

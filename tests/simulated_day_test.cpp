@@ -15,19 +15,19 @@ TEST_F(SimulatedDayTest, ADayOfTicksLeavesNoBlockBehind)
     int finishedCountdowns = 0;
 
     runtime.duringMessageLoop = [&] {
-        runtime.check("选择框3", true);
-        runtime.type(Window::SettingsWindow, "编辑框_完", "下课");
+        runtime.check(Settings::选择框3, true);
+        runtime.type(Settings::编辑框_完, "下课");
         for (int second = 0; second < secondsInADay; ++second) {
             if (second % 3600 == 0) { // every hour: new texts and a fresh ten-minute countdown
-                runtime.type(Window::SettingsWindow, "编辑框_前", second % 7200 ? "距离\n下课" : "");
-                runtime.type(Window::SettingsWindow, "编辑框_后", second % 7200 ? "😀" : "结束");
-                runtime.type(Window::SettingsWindow, "编辑框_分", "10");
-                runtime.click(Window::SettingsWindow, "按钮1");
+                runtime.type(Settings::编辑框_前, second % 7200 ? "距离\n下课" : "");
+                runtime.type(Settings::编辑框_后, second % 7200 ? "😀" : "结束");
+                runtime.type(Settings::编辑框_分, "10");
+                runtime.click(Settings::按钮1);
             }
             if (second % 5000 == 4999) // now and then the user closes the countdown window
                 runtime.closeByUser(Window::CountdownWindow);
-            runtime.fireTimer(Window::SettingsWindow, "时钟1");
-            runtime.fireTimer(Window::CountdownWindow, "时钟1");
+            runtime.fireTimer(Settings::时钟1);
+            runtime.fireTimer(Countdown::时钟1);
             if (CountdownFinished() && second % 3600 == 600)
                 ++finishedCountdowns;
             mostLiveBetweenTicks = std::max(mostLiveBetweenTicks, runtime.liveBlocks());
@@ -38,5 +38,5 @@ TEST_F(SimulatedDayTest, ADayOfTicksLeavesNoBlockBehind)
     EXPECT_EQ(finishedCountdowns, 24);
     EXPECT_EQ(mostLiveBetweenTicks, 1u) << "only the latest line lives between ticks";
     EXPECT_EQ(runtime.liveBlocks(), 0u);
-    EXPECT_EQ(runtime.releases, runtime.allocationSizes.size());
+    EXPECT_EQ(runtime.memory.releases, runtime.memory.allocationSizes.size());
 }

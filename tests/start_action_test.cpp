@@ -9,11 +9,11 @@ protected:
 
     void enter(const char* hours, const char* minutes, const char* seconds)
     {
-        runtime.type(Window::SettingsWindow, "编辑框_时", hours);
-        runtime.type(Window::SettingsWindow, "编辑框_分", minutes);
-        runtime.type(Window::SettingsWindow, "编辑框_秒", seconds);
+        runtime.type(Settings::编辑框_时, hours);
+        runtime.type(Settings::编辑框_分, minutes);
+        runtime.type(Settings::编辑框_秒, seconds);
     }
-    void press() { runtime.click(Window::SettingsWindow, "按钮1"); }
+    void press() { runtime.click(Settings::按钮1); }
 };
 
 TEST_F(StartActionTest, LoadsTheCountersAsTheBoxesConvert)
@@ -46,11 +46,11 @@ TEST_F(StartActionTest, StartsTheTickAndOpensTheCountdownWindowWithoutComposing)
 {
     enter("", "1", "2");
     press();
-    EXPECT_EQ(runtime.control(Window::SettingsWindow, "时钟1").periodMs, 1000);
+    EXPECT_EQ(runtime.control(Settings::时钟1).periodMs, 1000);
     EXPECT_TRUE(runtime.window(Window::CountdownWindow).open);
     EXPECT_TRUE(displayText.isAbsent()) << "the first line comes with the first tick";
 
-    runtime.fireTimer(Window::SettingsWindow, "时钟1");
+    runtime.fireTimer(Settings::时钟1);
     EXPECT_EQ(line(), "0时1分1秒");
 }
 
@@ -58,8 +58,8 @@ TEST_F(StartActionTest, ALaterPressRestartsFromTheBoxesInTheSameWindow)
 {
     enter("", "5", "");
     press();
-    runtime.fireTimer(Window::SettingsWindow, "时钟1");
-    runtime.check("选择框1", true);
+    runtime.fireTimer(Settings::时钟1);
+    runtime.check(Settings::选择框1, true);
 
     enter("", "", "2");
     press();
@@ -68,8 +68,8 @@ TEST_F(StartActionTest, ALaterPressRestartsFromTheBoxesInTheSameWindow)
         << "the option is read only at creation";
     EXPECT_EQ(line(), "0时4分59秒") << "the display keeps the previous line until the next tick";
 
-    runtime.fireTimer(Window::SettingsWindow, "时钟1");
-    runtime.fireTimer(Window::SettingsWindow, "时钟1");
+    runtime.fireTimer(Settings::时钟1);
+    runtime.fireTimer(Settings::时钟1);
     EXPECT_TRUE(CountdownFinished());
 }
 
@@ -77,10 +77,10 @@ TEST_F(StartActionTest, APressAfterTheWindowClosedBuildsItAnewAndReadsTheOptionA
 {
     press();
     runtime.closeByUser(Window::CountdownWindow);
-    runtime.fireTimer(Window::SettingsWindow, "时钟1");
+    runtime.fireTimer(Settings::时钟1);
     EXPECT_FALSE(displayText.isAbsent()) << "the tick goes on without the window";
 
-    runtime.check("选择框1", true);
+    runtime.check(Settings::选择框1, true);
     press();
     EXPECT_EQ(runtime.window(Window::CountdownWindow).timesCreated, 1);
     EXPECT_EQ(runtime.window(Window::CountdownWindow).state, FullScreenState);

@@ -7,37 +7,38 @@ TEST(TextLength, CountsBytesBeforeTheZero)
 {
     EXPECT_EQ(TextLength(nullptr), 0u);
     EXPECT_EQ(TextLength(""), 0u);
-    EXPECT_EQ(TextLength(ProgramBytes("时").c_str()), 2u);
-    EXPECT_EQ(TextLength(ProgramBytes("距离😀").c_str()), 8u) << "a character outside GBK is four bytes";
+    EXPECT_EQ(TextLength(ProgramTextFromUtf8("时").c_str()), 2u);
+    EXPECT_EQ(TextLength(ProgramTextFromUtf8("距离😀").c_str()), 8u)
+        << "a character outside GBK is four bytes";
 }
 
 TEST(ConcatTexts, AllAbsentOrEmptyGivesABlockHoldingOnlyTheZero)
 {
     FakeRuntime runtime;
     const Text joined = ConcatTexts({nullptr, "", nullptr});
-    ASSERT_EQ(runtime.allocationSizes, std::vector<std::size_t>{1});
+    ASSERT_EQ(runtime.memory.allocationSizes, std::vector<std::size_t>{1});
     EXPECT_EQ(joined.get()[0], '\0');
 }
 
 TEST(ConcatTexts, SingleTextIsCopiedIntoANewBlock)
 {
     FakeRuntime runtime;
-    const std::string source = ProgramBytes("结束");
+    const std::string source = ProgramTextFromUtf8("结束");
     const Text copy = ConcatTexts({source.c_str()});
     EXPECT_NE(copy.get(), source.c_str());
     EXPECT_EQ(copy.get(), source);
-    EXPECT_EQ(runtime.allocationSizes, std::vector<std::size_t>{5});
+    EXPECT_EQ(runtime.memory.allocationSizes, std::vector<std::size_t>{5});
 }
 
 TEST(ConcatTexts, JoinsInOrderWithOneAllocationOfTheTotalPlusOne)
 {
     FakeRuntime runtime;
-    const std::string before = ProgramBytes("距离\n");
+    const std::string before = ProgramTextFromUtf8("距离\n");
     const char* const pieces[] = {before.c_str(), "1", nullptr, "", "23", "\xCA\xB1"};
     const Text joined = ConcatTexts(pieces);
-    EXPECT_EQ(Utf8Of(joined.get()), "距离\n123时");
-    EXPECT_EQ(runtime.allocationSizes, std::vector<std::size_t>{before.size() + 1 + 2 + 2 + 1});
-    EXPECT_EQ(before, ProgramBytes("距离\n")) << "a piece was changed";
+    EXPECT_EQ(Utf8FromProgramText(joined.get()), "距离\n123时");
+    EXPECT_EQ(runtime.memory.allocationSizes, std::vector<std::size_t>{before.size() + 1 + 2 + 2 + 1});
+    EXPECT_EQ(before, ProgramTextFromUtf8("距离\n")) << "a piece was changed";
 }
 
 TEST(TextHandle, ReleasesItsBlockExactlyOnce)
@@ -51,5 +52,5 @@ TEST(TextHandle, ReleasesItsBlockExactlyOnce)
     second.reset();
     second.reset();
     EXPECT_EQ(runtime.liveBlocks(), 0u);
-    EXPECT_EQ(runtime.releases, 2u);
+    EXPECT_EQ(runtime.memory.releases, 2u);
 }

@@ -1,4 +1,4 @@
-#include "qtruntime/tick_grid.h"
+#include "timing/tick_grid.h"
 
 void TickGrid::start(Clock now, std::chrono::milliseconds period)
 {

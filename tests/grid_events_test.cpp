@@ -1,8 +1,8 @@
-#include "qtruntime/grid_timer.h"
-#include "qtruntime/tick_grid.h"
+#include "timing/grid_events.h"
+#include "timing/tick_grid.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -19,11 +19,23 @@ TEST(TickGrid, OwesOneEventPerElapsedPeriodOnAFixedGrid)
     EXPECT_EQ(grid.collect(200s), 0);
 }
 
+class TestClock : public MonotonicClock {
+public:
+    std::chrono::nanoseconds now() const override { return reading; }
+    std::chrono::nanoseconds reading = 5000s;
+};
+
 class GridTimerTest : public ::testing::Test {
 protected:
-    std::chrono::nanoseconds now = 5000s;
+    GridTimerTest()
+    {
+        timer.setFired([this] { ++fired; });
+    }
+
+    TestClock clock;
+    std::chrono::nanoseconds& now = clock.reading;
     int fired = 0;
-    GridTimer timer{[this] { ++fired; }, nullptr, [this] { return now; }};
+    GridEvents timer{clock};
 
     // What the wake-up would do at each of these moments.
     void runUntil(std::chrono::nanoseconds end, std::chrono::nanoseconds step)
@@ -87,9 +99,26 @@ TEST_F(GridTimerTest, AStoppedTimerOwesNothing)
     EXPECT_EQ(timer.period(), 0ms);
 }
 
-int main(int argc, char** argv)
+TEST_F(GridTimerTest, TheWaitReachesTheNextDueTimeRoundedUp)
 {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    EXPECT_EQ(timer.start(1000ms), 1000ms);
+    now += 1s + 300us;
+    EXPECT_EQ(timer.deliverOwed(), 1000ms) << "999.7 ms to the next due time, rounded up";
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(timer.start(0ms), std::nullopt) << "a period of 0 stops the timer";
+}
+
+TEST_F(GridTimerTest, AHandlerThatRestartsItsTimerEndsTheBatchOwedToTheOldGrid)
+{
+    timer.start(1000ms);
+    timer.setFired([this] {
+        ++fired;
+        timer.start(1000ms);
+    });
+    now += 5s;
+    EXPECT_EQ(timer.deliverOwed(), std::nullopt) << "the restart has set its own wait";
+    EXPECT_EQ(fired, 1) << "the four other events belonged to the grid the restart replaced";
+    now += 1s;
+    timer.deliverOwed();
+    EXPECT_EQ(fired, 2);
 }

@@ -1,4 +1,8 @@
-#include "qtruntime/font_colour_dialog.h"
+#include "qtruntime/font_dialog.h"
+
+#include "qtruntime/controls.h"
+#include "qtruntime/font_values.h"
+#include "shell/window_runtime.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -126,3 +130,67 @@ void FontColourDialog::setChosenColour(const QColor& colour)
     m_colourButton->setIcon(QIcon(swatch));
     m_colourButton->setText(m_colour.name());
 }
+
+std::int32_t ShowFontDialog(FontChoice& choice, QWidget* window)
+{
+    // The dialog has no parent: its window may close while it is open, and Qt deletes a closed
+    // window's children.
+    FontColourDialog dialog(choice);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.adjustSize();
+    dialog.move(window->frameGeometry().center() - dialog.rect().center());
+    QPointer<FontChoice> alive = &choice;
+    choice.shown = &dialog;
+
+    const int result = dialog.exec();
+
+    // Closing the window cancelled the dialog and took its choice away with it.
+    if (!alive || choice.closed)
+        return 0;
+    choice.shown = nullptr;
+    if (result != QDialog::Accepted)
+        return 0;
+    choice.font = dialog.chosenFont();
+    choice.colour = dialog.chosenColour();
+    return DialogConfirmed;
+}
+
+namespace {
+
+QObject* buildChoice(QWidget* window, const ControlSpec& row)
+{
+    // The dialog itself is built only while it is shown. It first offers the look of a styled label,
+    // as that label draws it, so that confirming it unchanged changes nothing.
+    return row.style ? new FontChoice(WithDrawnFace(StyledFont(*row.style)), Qt::black, window)
+                     : new FontChoice(QFont(), Qt::black, window);
+}
+
+std::int32_t readChoice(const QObject* control, Property property, FontField field)
+{
+    const auto& choice = *static_cast<const FontChoice*>(control);
+    if (property == Property::TextColour)
+        return ColourValue(choice.colour);
+    if (property == Property::Font)
+        return FontFieldValue(choice.font, field);
+    return 0;
+}
+
+std::optional<QString> readChoiceText(const QObject* control, Property property, FontField field)
+{
+    if (property == Property::Font && field == FontField::FaceName)
+        return static_cast<const FontChoice*>(control)->font.family();
+    return std::nullopt;
+}
+
+void closeChoice(QObject* control)
+{
+    auto& choice = *static_cast<FontChoice*>(control);
+    choice.closed = true;
+    if (choice.shown)
+        choice.shown->reject();
+}
+
+} // namespace
+
+const ControlAdapter fontDialogAdapter{buildChoice,        no_property::bind,      readChoice, readChoiceText,
+                                       no_property::write, no_property::writeText, closeChoice};

@@ -1,16 +1,21 @@
 #pragma once
-// The font dialog of the countdown window: Qt's font chooser (face, style, size, underline,
-// strike-through) with a text colour beside it, as one dialog. Its keys behave as in any dialog: Esc
-// anywhere cancels the whole dialog and Enter confirms it, unless a focused button takes the Enter.
+// The font dialog control: Qt's font chooser (face, style, size, underline, strike-through) with a
+// text colour beside it, as one dialog. Its keys behave as in any dialog: Esc anywhere cancels the
+// whole dialog and Enter confirms it, unless a focused button takes the Enter. As a control of its
+// window it keeps the results of the last confirmed dialog, which are also where the next one starts;
+// its adapter (controls.h) reads them.
 
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QPointer>
+#include <cstdint>
 
 class QFontDialog;
 class QPushButton;
+class QWidget;
+class FontColourDialog;
 
-// The dialog as a control of its window: its results, which are also where it starts the next time.
 class FontChoice : public QObject {
 public:
     FontChoice(const QFont& font, const QColor& colour, QObject* parent)
@@ -19,7 +24,15 @@ public:
     }
     QFont font;
     QColor colour;
+    // The dialog while it is shown.
+    QPointer<FontColourDialog> shown;
+    // Its window has closed; a dialog still open is cancelled.
+    bool closed = false;
 };
+
+// Shows the dialog modal over its window and waits: DialogConfirmed when the user confirmed, the
+// choice then kept; 0 when cancelled, or when the window closed meanwhile.
+std::int32_t ShowFontDialog(FontChoice& choice, QWidget* window);
 
 class FontColourDialog : public QDialog {
 public:

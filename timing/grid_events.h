@@ -1,0 +1,47 @@
+#pragma once
+// The event side of a periodic timer on a TickGrid, apart from whatever wakes the thread: a run time
+// asks deliverOwed() at each wake-up and sleeps for the wait it returns. When the thread or the machine
+// was held up, the events owed meanwhile are delivered back to back.
+
+#include "timing/clock.h"
+#include "timing/tick_grid.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class GridEvents {
+public:
+    explicit GridEvents(const MonotonicClock& clock = SuspendAwareClock()) : m_clock(clock) {}
+
+    // What each event runs.
+    void setFired(std::function<void()> fired) { m_fired = std::move(fired); }
+    // Observes each delivery with its lateness against its due time; for measurements.
+    std::function<void(std::chrono::nanoseconds lateness)> delivered;
+
+    // Starting a running timer restarts its grid from now; a period of 0 or less stops it. Returns
+    // how long to wait for the first event, or nothing when stopped.
+    std::optional<std::chrono::milliseconds> start(std::chrono::milliseconds period);
+    void stop();
+    bool running() const { return m_grid.running(); }
+    // 0 when stopped.
+    std::chrono::milliseconds period() const
+    {
+        return m_grid.running() ? m_grid.period() : std::chrono::milliseconds(0);
+    }
+    std::chrono::nanoseconds nextDue() const { return m_grid.nextDue(); }
+
+    // Delivers every event owed now, then returns how long to wait for the next one; nothing when the
+    // timer was stopped, or restarted by a handler (whose start() already said how long to wait).
+    std::optional<std::chrono::milliseconds> deliverOwed();
+
+private:
+    std::optional<std::chrono::milliseconds> waitForNext() const;
+
+    const MonotonicClock& m_clock;
+    std::function<void()> m_fired;
+    TickGrid m_grid;
+    // Changes at every start and stop, so that a delivery loop notices a handler that restarted or
+    // stopped its own timer.
+    unsigned m_generation = 0;
+};
