@@ -1,0 +1,53 @@
+#pragma once
+// What the run-time contract suite needs from each run time: the run time itself, built from the
+// suite's own windows, and the user's and the clock's side of it. A run time joins the suite with a
+// harness class like this one and one INSTANTIATE_TYPED_TEST_SUITE_P line naming it (see
+// runtime_contract.h).
+
+#include "shell/window_layout.h"
+#include "shell/window_runtime.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// How the user answers the next font dialog. A confirmed answer picks these styles and this colour
+// in the dialog; the face and size are left as the dialog offers them.
+struct DialogAnswer {
+    bool confirm = true;
+    std::int32_t colour = 0x800000; // 0xRRGGBB, one of the colours every system's chooser lists
+    bool bold = true;
+    bool italic = false;
+    bool underline = true;
+    bool strikeOut = false;
+};
+
+class ContractHarness {
+public:
+    virtual ~ContractHarness() = default;
+
+    // A run time built from these windows, installed for the handlers and for text memory. Called once.
+    virtual WindowRuntime& start(const WindowLayouts& windows) = 0;
+
+    // Runs the message loop with `step` done inside it once the loop runs. True when the loop ended by
+    // itself; false when the harness had to end it after `patience`.
+    virtual bool runLoop(std::function<void()> step, std::chrono::milliseconds patience) = 0;
+
+    // Lets events come (timers fire) for this long of the run time's own time, outside RunMessageLoop.
+    virtual void passTime(std::chrono::milliseconds time) = 0;
+
+    // The next font dialog that ShowDialog shows is answered so, as soon as it is up.
+    virtual void answerNextDialog(const DialogAnswer& answer) = 0;
+
+    // The user closes the window by its frame's close button.
+    virtual void closeByUser(Window window) = 0;
+
+    // The user types this UTF-8 text into a box, as an input method would deliver it.
+    virtual void typeInto(ControlRef box, std::string_view utf8) = 0;
+
+    // Why the platform's converter cannot carry characters outside GBK (four-byte GB18030), if it
+    // cannot; the cases that need them then skip with this reason.
+    virtual std::optional<std::string> lacksFourByteCharacters() const { return std::nullopt; }
+};
