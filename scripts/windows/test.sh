@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows program and its tests with MinGW-w64 (warnings as errors) and runs them
+# through CTest under Wine: on an X server, a Wine prefix and a wineserver of their own, which are
+# ended when the run ends, passed or failed. A failure names the step that failed.
+#
+#   scripts/windows/test.sh [build folder, default build-windows]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build-windows}
+jobs=${JOBS:-$(nproc)}
+
+source scripts/windows/wine_session.sh
+
+step="cross-building in $build/"
+echo "== windows: $step"
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCOUNTDOWN_WERROR=ON \
+    -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j"$jobs"
+wine_session_start "$build"
+
+step="running the Windows tests under Wine"
+echo "== windows: $step"
+ctest --test-dir "$build" --output-on-failure -j1
+step="done"
