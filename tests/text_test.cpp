@@ -1,5 +1,6 @@
 #include "engine/text.h"
 #include "fake/fake_runtime.h"
+#include "tests/four_byte_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,13 @@ TEST(TextLength, CountsBytesBeforeTheZero)
     EXPECT_EQ(TextLength(nullptr), 0u);
     EXPECT_EQ(TextLength(""), 0u);
     EXPECT_EQ(TextLength(ProgramTextFromUtf8("时").c_str()), 2u);
-    EXPECT_EQ(TextLength(ProgramTextFromUtf8("距离😀").c_str()), 8u)
-        << "a character outside GBK is four bytes";
+}
+
+TEST(TextLength, CountsFourBytesForACharacterOutsideGbk)
+{
+    if (const auto missing = FourByteCharactersMissing())
+        GTEST_SKIP() << *missing;
+    EXPECT_EQ(TextLength(ProgramTextFromUtf8("距离😀").c_str()), 8u);
 }
 
 TEST(ConcatTexts, AllAbsentOrEmptyGivesABlockHoldingOnlyTheZero)
