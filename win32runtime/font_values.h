@@ -1,0 +1,26 @@
+#pragma once
+// Fonts and colours as the program's properties carry them: a colour as 0xRRGGBB, a font's size as its
+// character height in 96-DPI pixels, each style as 0 or 1, and a face that the system has: a face it
+// lacks (黑体 on a system without SimHei) gives way to the first CJK sans face it has.
+
+#include "shell/window_layout.h"
+#include "shell/window_runtime.h"
+
+#include <cstdint>
+#include <string>
+#include <windows.h>
+
+// The face that text asked for in this face is drawn in.
+std::wstring DrawnFace(const std::wstring& face);
+void SetFaceName(LOGFONTW& font, const std::wstring& face);
+
+// The font of a styled label, at 96 DPI: its face as drawn, at its character height, normal weight.
+LOGFONTW StyledFont(const LabelStyle& style);
+// The same font at a DPI, ready to draw.
+HFONT CreateFontAt(const LOGFONTW& font96, UINT dpi);
+
+std::int32_t FontFieldValue(const LOGFONTW& font, FontField field);
+void SetFontField(LOGFONTW& font, FontField field, std::int32_t value);
+
+std::int32_t ColourValue(COLORREF colour);
+COLORREF ColourFromValue(std::int32_t value);
