@@ -4,39 +4,45 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <set>
 
 namespace {
 
-int CALLBACK noteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
+int CALLBACK noteFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM families)
 {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
+    reinterpret_cast<std::set<std::wstring>*>(families)->insert(font->lfFaceName);
+    return 1;
 }
 
-bool systemHas(const std::wstring& face)
+// The families as the system lists them, which is also how its font dialog names them: Windows and
+// Wine list some under their Chinese names only (黑体, 文泉驿微米黑), and draw a face they do not list
+// in another that they choose themselves.
+const std::set<std::wstring>& listedFamilies()
 {
-    if (face.empty() || face.size() >= LF_FACESIZE)
-        return false;
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    std::wcsncpy(wanted.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    bool found = false;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, noteFace, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return found;
+    static const std::set<std::wstring> families = [] {
+        std::set<std::wstring> listed;
+        LOGFONTW all{};
+        all.lfCharSet = DEFAULT_CHARSET;
+        HDC screen = GetDC(nullptr);
+        EnumFontFamiliesExW(screen, &all, noteFamily, reinterpret_cast<LPARAM>(&listed), 0);
+        ReleaseDC(nullptr, screen);
+        return listed;
+    }();
+    return families;
 }
 
 } // namespace
 
 std::wstring DrawnFace(const std::wstring& face)
 {
-    if (systemHas(face))
+    const auto& listed = listedFamilies();
+    if (listed.contains(face))
         return face;
     // Hei-style faces first: Windows' own, then those a Linux system lends to Wine.
-    for (const wchar_t* fallback : {L"SimHei", L"Microsoft YaHei", L"微软雅黑", L"WenQuanYi Micro Hei",
-                                    L"文泉驿微米黑", L"Noto Sans CJK SC", L"WenQuanYi Zen Hei", L"SimSun"})
-        if (systemHas(fallback))
+    for (const wchar_t* fallback :
+         {L"黑体", L"SimHei", L"微软雅黑", L"Microsoft YaHei", L"文泉驿微米黑", L"WenQuanYi Micro Hei",
+          L"Noto Sans CJK SC", L"文泉驿正黑", L"宋体", L"SimSun"})
+        if (listed.contains(fallback))
             return fallback;
     return face;
 }

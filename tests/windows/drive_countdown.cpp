@@ -1,0 +1,412 @@
+// The real countdown.exe driven from a second program through window messages, as assistive
+// technology and automation tools drive a Windows program: texts set with WM_SETTEXT, buttons pressed
+// with BM_CLICK, the display line read with WM_GETTEXT, windows closed with WM_CLOSE. Each test starts
+// the program afresh, waits for each step with a generous deadline, and ends the program if it fails.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr auto patience = 30s;
+
+// The font chooser's controls, by their identifiers in the system's dialog template.
+constexpr int faceBox = 0x470;
+constexpr int sizeBox = 0x472;
+constexpr int colourBox = 0x473;
+constexpr int underlineOption = 0x411;
+
+std::wstring programPath()
+{
+    const char* path = std::getenv("COUNTDOWN_EXE");
+    std::string windowsPath = path ? path : "countdown.exe";
+    // Under Wine a Unix path names drive Z:.
+    if (!windowsPath.empty() && windowsPath.front() == '/')
+        windowsPath = "Z:" + windowsPath;
+    for (char& c : windowsPath)
+        if (c == '/')
+            c = '\\';
+    return {windowsPath.begin(), windowsPath.end()};
+}
+
+std::wstring textOf(HWND window)
+{
+    wchar_t buffer[4096] = {};
+    SendMessageW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
+    return buffer;
+}
+
+std::wstring classOf(HWND window)
+{
+    wchar_t buffer[256] = {};
+    GetClassNameW(window, buffer, static_cast<int>(std::size(buffer)));
+    return buffer;
+}
+
+// Polls until the condition holds or the deadline passes.
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds deadline = patience)
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+std::string utf8(const std::wstring& text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr,
+                        nullptr);
+    return bytes;
+}
+
+class CountdownProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring commandLine = L"\"" + programPath() + L"\"";
+        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &m_process))
+            << "step: starting " << utf8(programPath()) << " failed with error " << GetLastError();
+        ASSERT_TRUE(eventually([this] { return settingsWindow() != nullptr; }))
+            << "step: the settings window 倒计时设置 did not appear";
+    }
+
+    void TearDown() override
+    {
+        if (!m_process.hProcess)
+            return;
+        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(m_process.hProcess, 1);
+        WaitForSingleObject(m_process.hProcess, 10000);
+        CloseHandle(m_process.hThread);
+        CloseHandle(m_process.hProcess);
+    }
+
+    std::vector<HWND> topLevelWindows() const
+    {
+        struct Search {
+            DWORD process;
+            std::vector<HWND> found;
+        } search{m_process.dwProcessId, {}};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto& search = *reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner == search.process && IsWindowVisible(window))
+                    search.found.push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    HWND settingsWindow() const
+    {
+        for (HWND window : topLevelWindows())
+            if (classOf(window) == L"CountdownWindow" && textOf(window) == L"倒计时设置")
+                return window;
+        return nullptr;
+    }
+
+    HWND countdownWindow() const
+    {
+        for (HWND window : topLevelWindows())
+            if (classOf(window) == L"CountdownWindow" && textOf(window) != L"倒计时设置")
+                return window;
+        return nullptr;
+    }
+
+    HWND fontDialog() const
+    {
+        for (HWND window : topLevelWindows())
+            if (classOf(window) == L"#32770" && GetDlgItem(window, faceBox))
+                return window;
+        return nullptr;
+    }
+
+    // The children of a window of one system class, in the order the program created them.
+    static std::vector<HWND> children(HWND parent, const wchar_t* systemClass)
+    {
+        std::vector<HWND> found;
+        for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (classOf(child) == systemClass)
+                found.push_back(child);
+        return found;
+    }
+
+    // The settings window's boxes, in its order: hours, minutes, seconds, before, after, completion.
+    HWND box(std::size_t index) const
+    {
+        const auto boxes = children(settingsWindow(), L"Edit");
+        return index < boxes.size() ? boxes[index] : nullptr;
+    }
+
+    HWND button(const wchar_t* caption) const
+    {
+        for (HWND child : children(settingsWindow(), L"Button"))
+            if (textOf(child) == caption)
+                return child;
+        return nullptr;
+    }
+
+    HWND displayLabel() const
+    {
+        const HWND window = countdownWindow();
+        if (!window)
+            return nullptr;
+        const auto labels = children(window, L"CountdownLabel");
+        return labels.empty() ? nullptr : labels.front();
+    }
+
+    std::wstring displayLine() const
+    {
+        const HWND label = displayLabel();
+        return label ? textOf(label) : L"<no countdown window>";
+    }
+
+    void type(std::size_t index, const std::wstring& text)
+    {
+        const HWND target = box(index);
+        ASSERT_NE(target, nullptr) << "step: finding box " << index;
+        SendMessageW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+
+    void check(const wchar_t* option)
+    {
+        const HWND target = button(option);
+        ASSERT_NE(target, nullptr) << "step: finding the option " << utf8(option);
+        SendMessageW(target, BM_CLICK, 0, 0);
+        ASSERT_EQ(SendMessageW(target, BM_GETCHECK, 0, 0), BST_CHECKED) << "step: checking " << utf8(option);
+    }
+
+    void start(const std::wstring& hours, const std::wstring& minutes, const std::wstring& seconds)
+    {
+        type(0, hours);
+        type(1, minutes);
+        type(2, seconds);
+        const HWND setButton = button(L"设置");
+        ASSERT_NE(setButton, nullptr) << "step: finding the button 设置";
+        SendMessageW(setButton, BM_CLICK, 0, 0);
+        ASSERT_TRUE(eventually([this] { return displayLabel() != nullptr; }))
+            << "step: the countdown window did not open after 设置";
+    }
+
+    void waitForLine(const std::wstring& expected, const char* step)
+    {
+        ASSERT_TRUE(eventually([&] { return displayLine() == expected; }))
+            << "step: " << step << ": expected " << utf8(expected) << ", the line reads "
+            << utf8(displayLine());
+    }
+
+    // Opens the font dialog with a press on the line, as the user does, and waits for it.
+    HWND openFontDialog()
+    {
+        PostMessageW(displayLabel(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        PostMessageW(displayLabel(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+        HWND dialog = nullptr;
+        eventually([&] { return (dialog = fontDialog()) != nullptr; });
+        return dialog;
+    }
+
+    static LRESULT selectedColour(HWND dialog)
+    {
+        const HWND colours = GetDlgItem(dialog, colourBox);
+        return SendMessageW(colours, CB_GETITEMDATA, SendMessageW(colours, CB_GETCURSEL, 0, 0), 0);
+    }
+
+    static bool chooseColour(HWND dialog, COLORREF colour)
+    {
+        const HWND colours = GetDlgItem(dialog, colourBox);
+        const auto count = SendMessageW(colours, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i)
+            if (static_cast<COLORREF>(SendMessageW(colours, CB_GETITEMDATA, i, 0)) == colour) {
+                SendMessageW(colours, CB_SETCURSEL, i, 0);
+                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(colourBox, CBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(colours));
+                return true;
+            }
+        return false;
+    }
+
+    void closeDialog(HWND dialog, int buttonId)
+    {
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, buttonId)));
+        ASSERT_TRUE(eventually([this] { return fontDialog() == nullptr; }))
+            << "step: the font dialog stayed open";
+    }
+
+    DWORD waitForExit()
+    {
+        if (WaitForSingleObject(m_process.hProcess, 30000) != WAIT_OBJECT_0)
+            return STILL_ACTIVE;
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(m_process.hProcess, &code);
+        return code;
+    }
+
+    PROCESS_INFORMATION m_process{};
+};
+
+TEST_F(CountdownProgram, ShowsTheRunningLineThenTheZeroLineWithTheTextsAround)
+{
+    type(3, L"距离下课");
+    type(4, L"结束");
+    start(L"", L"0", L"３");
+    // The label shows its own caption until the first refresh finds a line.
+    waitForLine(L"距离下课0时0分2秒结束", "the first running line");
+    waitForLine(L"距离下课0时0分0秒结束", "the zero line");
+    // Without the options the window stays, and the line stays at zero.
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(displayLine(), L"距离下课0时0分0秒结束");
+}
+
+TEST_F(CountdownProgram, NumberBoxesRefuseWhatIsNoNumber)
+{
+    const HWND seconds = box(2);
+    ASSERT_NE(seconds, nullptr);
+    for (wchar_t key : {L'1', L'x', L'2', L'分'})
+        SendMessageW(seconds, WM_CHAR, key, 0);
+    EXPECT_EQ(textOf(seconds), L"12");
+}
+
+TEST_F(CountdownProgram, CompletionOptionsApplyAtZero)
+{
+    const struct Case {
+        const char* name;
+        bool close;
+        bool showText;
+    } cases[] = {
+        {"close at zero", true, false},
+        {"completion text at zero", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        type(5, L"下课了");
+        if (c.close)
+            check(L"倒计时完毕是否关闭倒计时页面");
+        if (c.showText)
+            check(L"倒计时完毕是否显示内容");
+        start(L"0", L"0", L"2");
+        if (c.close) {
+            EXPECT_TRUE(eventually([this] { return countdownWindow() == nullptr; }))
+                << "step: the countdown window did not close at zero";
+        }
+        if (c.showText)
+            waitForLine(L"下课了", "the completion text at zero");
+        if (c.close)
+            SendMessageW(button(L"倒计时完毕是否关闭倒计时页面"), BM_CLICK, 0, 0);
+        if (c.showText) {
+            SendMessageW(button(L"倒计时完毕是否显示内容"), BM_CLICK, 0, 0);
+            PostMessageW(countdownWindow(), WM_CLOSE, 0, 0);
+            ASSERT_TRUE(eventually([this] { return countdownWindow() == nullptr; }));
+        }
+    }
+}
+
+TEST_F(CountdownProgram, FullScreenMaximisesTheCountdownWindow)
+{
+    check(L"全屏倒计时");
+    start(L"0", L"1", L"0");
+    ASSERT_TRUE(eventually([this] { return IsZoomed(countdownWindow()) != FALSE; }))
+        << "step: the countdown window is not maximised";
+    RECT client{};
+    GetClientRect(countdownWindow(), &client);
+    RECT label{};
+    GetClientRect(displayLabel(), &label);
+    // The line follows the window's size.
+    EXPECT_EQ(label.right, client.right);
+    EXPECT_EQ(label.bottom, client.bottom);
+}
+
+TEST_F(CountdownProgram, FontDialogOffersTheLineLookAndKeepsOnlyAConfirmedChoice)
+{
+    start(L"1", L"0", L"0");
+    HWND dialog = openFontDialog();
+    ASSERT_NE(dialog, nullptr) << "step: a press on the line did not open the font dialog";
+    // It offers the line as drawn: a face the system has, at 19 pixels (14 points at 96 DPI), black.
+    EXPECT_NE(textOf(GetDlgItem(dialog, faceBox)), L"");
+    EXPECT_EQ(textOf(GetDlgItem(dialog, sizeBox)), L"14");
+    EXPECT_EQ(selectedColour(dialog), RGB(0, 0, 0));
+    ASSERT_TRUE(chooseColour(dialog, RGB(255, 0, 0))) << "step: the dialog offers no red";
+    SendMessageW(GetDlgItem(dialog, underlineOption), BM_CLICK, 0, 0);
+    closeDialog(dialog, IDOK);
+
+    // The next dialog starts from the confirmed choice; a cancelled one changes nothing.
+    dialog = openFontDialog();
+    ASSERT_NE(dialog, nullptr) << "step: the font dialog did not open a second time";
+    EXPECT_EQ(selectedColour(dialog), RGB(255, 0, 0));
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, underlineOption), BM_GETCHECK, 0, 0), BST_CHECKED);
+    ASSERT_TRUE(chooseColour(dialog, RGB(0, 0, 255)));
+    closeDialog(dialog, IDCANCEL);
+
+    dialog = openFontDialog();
+    ASSERT_NE(dialog, nullptr) << "step: the font dialog did not open a third time";
+    EXPECT_EQ(selectedColour(dialog), RGB(255, 0, 0));
+    closeDialog(dialog, IDCANCEL);
+    // The countdown went on meanwhile.
+    EXPECT_TRUE(eventually([this] { return displayLine().find(L"0时59分") != std::wstring::npos; }));
+}
+
+TEST_F(CountdownProgram, ClosingTheCountdownWindowLeavesTheSettingsAndTheTick)
+{
+    start(L"0", L"0", L"30");
+    waitForLine(L"0时0分29秒", "the first running line");
+    PostMessageW(countdownWindow(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(eventually([this] { return countdownWindow() == nullptr; }))
+        << "step: the countdown window did not close";
+    ASSERT_NE(settingsWindow(), nullptr) << "step: the settings window closed with it";
+    EXPECT_EQ(WaitForSingleObject(m_process.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    // Opened again, the window is built anew and shows the counters that went on meanwhile.
+    const HWND setButton = button(L"设置");
+    type(2, L"5");
+    SendMessageW(setButton, BM_CLICK, 0, 0);
+    waitForLine(L"0时0分4秒", "the line after opening the window again");
+}
+
+TEST_F(CountdownProgram, ClosingTheSettingsWindowEndsTheProgramWithCodeZero)
+{
+    const struct Case {
+        const char* name;
+        bool countdownRunning;
+        bool dialogOpen;
+    } cases[] = {
+        {"at once", false, false},
+        {"with the countdown window open", true, false},
+        {"with the font dialog open", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!settingsWindow()) {
+            TearDown();
+            m_process = {};
+            SetUp();
+        }
+        if (c.countdownRunning)
+            start(L"0", L"5", L"0");
+        if (c.dialogOpen) {
+            ASSERT_NE(openFontDialog(), nullptr) << "step: opening the font dialog";
+        }
+        PostMessageW(settingsWindow(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(waitForExit(), 0u) << "step: the program did not end with code 0";
+    }
+}
+
+} // namespace
