@@ -11,6 +11,7 @@ watch=$build/bench/map_watch
 
 x_session_name=desktop_benchmarks
 source "$(dirname "$0")/../scripts/lib/x_session.sh"
+x_load_points "$build/layout_points"
 # No window manager: the start-up timings watch the program's own window being mapped.
 x_session_start 1280x800 bare
 export QT_QPA_PLATFORM=xcb
@@ -48,11 +49,10 @@ program=$x_program
 sleep 1
 rss_1=$(rss_kb "$program")
 x_wait_windows "$program" 1 40 "the settings window did not appear"
-settings=$(x_first_window "$program")
-x_focus "$settings"
-x_type_at "$settings" "$POINT_MINUTES_BOX" 5
-x_click "$settings" "$POINT_START_BUTTON"
-x_wait_windows "$program" 2 30 "no countdown window after pressing 设置"
+x_settings=$(x_first_window "$program")
+x_focus "$x_settings"
+x_fill 编辑框_分=5
+x_press_start
 sleep 1
 rss_press=$(rss_kb "$program")
 cpu_start=$(cpu_ms "$program")

@@ -9,16 +9,10 @@ x_session_name=long_run
 source "$(dirname "$0")/../scripts/lib/x_session.sh"
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 
+x_load_points "$build/layout_points"
 x_session_start 1280x800
-x_start_program "$build/countdown" >/dev/null 2>&1
+x_start_and_press "$build/countdown" -- 编辑框_时=1 "编辑框_前=Time left: "
 program=$x_program
-x_wait_windows "$program" 1 40 "the settings window did not appear"
-settings=$(x_first_window "$program")
-x_focus "$settings"
-x_type_at "$settings" "$POINT_HOURS_BOX" 1
-x_type_at "$settings" "$POINT_BEFORE_BOX" "Time left: "
-x_click "$settings" "$POINT_START_BUTTON"
-x_wait_windows "$program" 2 30 "no countdown window after pressing 设置"
 sleep 60
 first=$(rss_kb "$program")
 sleep $((60 * (minutes - 1)))

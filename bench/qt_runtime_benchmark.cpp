@@ -5,6 +5,7 @@
 #include "countdown/countdown_window.h"
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
+#include "qtruntime/qt_application.h"
 #include "qtruntime/qt_window_runtime.h"
 #include "settings/settings_window.h"
 #include "shell/program.h"
@@ -70,11 +71,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
+    PrepareApplication();
     QtWindowRuntime qtRuntime(ProgramWindows());
     runtime = &qtRuntime;
     InstallRuntime(runtime);
-    runtime->RegisterCleanup(ReleaseGlobals);
-    runtime->LoadStartupWindow(Window::SettingsWindow);
+    StartProgram();
     qobject_cast<QLineEdit*>(runtime->control(Settings::编辑框_时))->setText(QStringLiteral("999"));
     qobject_cast<QPlainTextEdit*>(runtime->control(Settings::编辑框_前))
         ->setPlainText(QStringLiteral("距离下课还有"));

@@ -4,6 +4,7 @@
 #include "app/program_windows.h"
 #include "engine/countdown_clock.h"
 #include "qtruntime/grid_timer.h"
+#include "qtruntime/qt_application.h"
 #include "qtruntime/qt_window_runtime.h"
 #include "settings/settings_window.h"
 #include "shell/program.h"
@@ -21,18 +22,18 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
+    PrepareApplication();
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
 
     QtWindowRuntime runtime(ProgramWindows());
     InstallRuntime(&runtime);
-    runtime.RegisterCleanup(ReleaseGlobals);
-    runtime.LoadStartupWindow(Window::SettingsWindow);
+    StartProgram();
     qobject_cast<QLineEdit*>(runtime.control(Settings::编辑框_时))->setText(QStringLiteral("9"));
     StartCountdown();
 
     std::vector<double> latenessMs;
     auto* tick = qobject_cast<GridTimer*>(runtime.control(Settings::时钟1));
-    tick->delivered = [&](std::chrono::nanoseconds late) {
+    tick->events().delivered = [&](std::chrono::nanoseconds late) {
         latenessMs.push_back(std::chrono::duration<double, std::milli>(late).count());
     };
     QTimer::singleShot(seconds * 1000 + 500, Qt::PreciseTimer, &app, &QCoreApplication::quit);

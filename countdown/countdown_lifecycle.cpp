@@ -9,7 +9,8 @@ void PrepareCountdownWindow()
     runtime.WriteProperty(Countdown::时钟1, Property::Period, FontField::None, countdownPeriodMs);
     if (runtime.ReadProperty(Settings::选择框1, Property::Checked) != 1)
         return;
-    // Opening a window from its own creation does nothing: it stays the one window, created once.
+    // The window must be open to be maximised. Being created, it is: the request leaves it the one
+    // countdown window, created once.
     runtime.OpenWindow(Window::CountdownWindow);
     runtime.WriteProperty(Countdown::window, Property::WindowState, FontField::None, FullScreenState);
 }

@@ -124,6 +124,11 @@ void FakeRuntime::build(Window id)
         if (row.start == StartState::Shown)
             control.text = ProgramTextFromUtf8(row.caption);
         control.checked = row.start == StartState::Checked ? 1 : 0;
+        if (row.kind == ControlKind::FontDialog && row.style) {
+            m_lastDialog = DialogScript{};
+            m_lastDialog.font.faceName = ProgramTextFromUtf8(row.style->faceName);
+            m_lastDialog.font.size = row.style->pixelHeight;
+        }
         control.width = row.rect.width;
         control.height = row.rect.height;
         w.controls.emplace(std::string(row.name), control);
@@ -160,6 +165,36 @@ void FakeRuntime::fireTimer(ControlRef timer)
     ASSERT_TRUE(bound && bound->event == Event::TimerFired) << timer.control << " raises no timer event";
     if (window(timer.window).open && control(timer).periodMs != 0 && bound->onEvent)
         bound->onEvent();
+}
+
+void FakeRuntime::passTime(std::chrono::milliseconds time)
+{
+    const auto end = m_now + time;
+    for (;;) {
+        // The earliest event due by the end; a handler may close windows or restart timers.
+        const ControlSpec* due = nullptr;
+        FakeControl* timer = nullptr;
+        for (Window id : allWindows) {
+            if (!window(id).open)
+                continue;
+            for (const ControlSpec& row : m_layouts[id].controls) {
+                if (row.kind != ControlKind::Timer)
+                    continue;
+                FakeControl& c = window(id).controls.find(row.name)->second;
+                if (c.periodMs > 0 && c.dueAt <= end && (!timer || c.dueAt < timer->dueAt)) {
+                    due = &row;
+                    timer = &c;
+                }
+            }
+        }
+        if (!timer)
+            break;
+        m_now = timer->dueAt;
+        timer->dueAt += std::chrono::milliseconds(timer->periodMs);
+        if (due->onEvent)
+            due->onEvent();
+    }
+    m_now = end;
 }
 
 void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
@@ -298,7 +333,9 @@ void FakeRuntime::WriteProperty(ControlRef ref, Property property, FontField fie
         return;
     switch (property) {
     case Property::Period:
+        // Every write restarts the interval.
         c->periodMs = value;
+        c->dueAt = m_now + std::chrono::milliseconds(value);
         return;
     case Property::Width:
         c->width = value;
@@ -361,11 +398,14 @@ std::int32_t FakeRuntime::ShowDialog(ControlRef dialog)
         ADD_FAILURE() << "a dialog was shown that no test scripted";
         return 0;
     }
-    m_lastDialog = dialogScripts.front();
+    const DialogScript script = dialogScripts.front();
     dialogScripts.pop_front();
-    if (m_lastDialog.whileOpen)
-        m_lastDialog.whileOpen();
-    return m_lastDialog.result;
+    if (script.whileOpen)
+        script.whileOpen();
+    // Only a confirmed dialog sets its results.
+    if (script.result == DialogConfirmed)
+        m_lastDialog = script;
+    return script.result;
 }
 
 std::int32_t FakeRuntime::TextToInteger(const char* text)

@@ -16,6 +16,7 @@
 #include "shell/window_runtime.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -52,6 +53,7 @@ struct FakeControl {
     std::string text; // content or caption, in GB18030
     std::int32_t checked = 0;
     std::int32_t periodMs = 0;
+    std::chrono::milliseconds dueAt{0}; // of a running timer, on the fake's own clock
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t textColour = 0;
@@ -90,6 +92,9 @@ public:
     void click(ControlRef button);
     // Fires the timer if its window is open and its period is not 0.
     void fireTimer(ControlRef timer);
+    // Lets time pass on the fake's own clock: each running timer of an open window fires at each of its
+    // due times, in order, a period apart from the last write of its period.
+    void passTime(std::chrono::milliseconds time);
     void resize(Window window, std::int32_t width, std::int32_t height);
     void pressOnLabel(ControlRef label);
     void closeByUser(Window window);
@@ -101,6 +106,8 @@ public:
 
     std::deque<DialogScript> dialogScripts;
     int dialogsShown = 0;
+    // What the dialog reads now: what it first offers, or the last confirmed choice.
+    const DialogScript& dialogResults() const { return m_lastDialog; }
     // "选择框2.Checked" and the like, in the order read.
     std::vector<std::string> reads;
 
@@ -145,6 +152,7 @@ private:
     std::array<FakeWindow, windowCount> m_windows;
     std::deque<FakeControl> m_detached;
     bool m_loopEnded = false;
-    // What the last scripted dialog returned; its results until the next one.
+    // The results of the last confirmed dialog, or what its row first offers.
     DialogScript m_lastDialog;
+    std::chrono::milliseconds m_now{0};
 };

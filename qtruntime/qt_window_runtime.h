@@ -1,11 +1,12 @@
 #pragma once
-// The window and control run time on Qt Widgets.
-//  [X] Windows and controls built from the layout tables, one adapter per control kind (controls.h)
+// The window and control run time on Qt Widgets, on X11 and Wayland.
+//  [X] Windows and controls built from the layout tables, one adapter per control kind
 //  [X] Events bound from the tables: clicks, timers, a press on a label, creation and size changes
-//  [X] Timers on a fixed grid of a suspend-aware clock (grid_timer.h)
+//  [X] Timers on a fixed grid of a suspend-aware clock, owed events delivered after a stall
 //  [X] The font dialog with a colour, modal, Chinese where Qt's translations are installed
-//  [X] Texts as GB18030 through Qt's ICU-backed converters (program_text.h)
-//  [ ] No state kept between runs; no command line
+//  [X] Texts as GB18030 through Qt's ICU-backed converters: nothing typed is lost
+//  [X] Scaled with the screen (Qt's device-independent pixels)
+//  [ ] Window placement is the window manager's; no state kept between runs
 // Everything runs on the GUI thread.
 
 #include "qtruntime/window_builder.h"

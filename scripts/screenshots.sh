@@ -5,18 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/countdown}
+points=$(dirname "$binary")/layout_points
 out=docs
 mkdir -p "$out"
 x_session_name=screenshots
 source scripts/lib/x_session.sh
+x_load_points "$points"
 
 start_settings() { # [environment assignments...]
-    x_start_program env "$@" "$binary" >/dev/null 2>&1
-    x_wait_windows "$x_program" 1 40 "the settings window did not appear"
-    settings=$(x_first_window "$x_program")
-    x_focus "$settings"
-    # A first click on empty space, which the window manager takes to give the window the focus.
-    x_click "$settings" "$POINT_EMPTY_SPACE"
+    x_start_settings env "$@" "$binary" >/dev/null 2>&1
 }
 
 stop_program() {
@@ -31,15 +28,11 @@ settle() {
 
 shoot() { # settings | window | full
     start_settings
-    x_type_at "$settings" "$POINT_MINUTES_BOX" 1
-    x_type_at "$settings" "$POINT_SECONDS_BOX" 2
-    x_type_at "$settings" "$POINT_BEFORE_BOX" "距离下课还有"
-    x_type_at "$settings" "$POINT_AFTER_BOX" "，请抓紧时间"
-    [ "$1" = full ] && x_click "$settings" "$POINT_FULL_SCREEN_OPTION"
+    x_fill 编辑框_分=1 编辑框_秒=2 编辑框_前=距离下课还有 编辑框_后=，请抓紧时间
+    [ "$1" = full ] && x_fill 选择框1
     settle
     [ "$1" = settings ] && import -window root -crop 300x570+45+45 +repage "$out/settings.png"
-    x_click "$settings" "$POINT_START_BUTTON"
-    x_wait_windows "$x_program" 2 30 "no countdown window after pressing 设置"
+    x_press_start
     # Past the first refresh, so the running line shows.
     sleep 2.6
     case $1 in

@@ -11,7 +11,7 @@ void StartProgram();
 // Runs the message loop; when it ends, the program exits with code 0.
 void RunProgram();
 
-// The program-wide variables start at 0 and absent, as the process already holds them.
+// Nothing to do: the program-wide variables start at 0 and absent.
 void InitGlobals();
 
 // Clean-up routine: gives back the last display line. Registered with the run time, never called by

@@ -2,6 +2,7 @@
 #include "tests/program_fixture.h"
 
 #include <algorithm>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using ProgramLifeTest = ProgramTest;
@@ -34,6 +35,19 @@ TEST_F(ProgramLifeTest, TheLastLineIsReleasedExactlyOnceAtTheEnd)
     EXPECT_EQ(runtime.liveBlocks(), 0u);
     EXPECT_EQ(runtime.memory.releases, runtime.memory.allocationSizes.size())
         << "every block released exactly once";
+}
+
+TEST(FakeRuntimeTest, AnUnknownControlNameFailsTheTestOnce)
+{
+    FakeRuntime runtime;
+    runtime.LoadStartupWindow(Window::SettingsWindow);
+    const ControlRef unknown{Window::SettingsWindow, "选择框9"};
+    EXPECT_NONFATAL_FAILURE(runtime.ReadProperty(unknown, Property::Checked, FontField::None),
+                            "no control named");
+    EXPECT_NONFATAL_FAILURE(runtime.ReadTextProperty(unknown, Property::Content, FontField::None),
+                            "no control named");
+    EXPECT_NONFATAL_FAILURE(runtime.WriteProperty(unknown, Property::Checked, FontField::None, 1),
+                            "no control named");
 }
 
 // What a wrong row would break, checked on every window's table.
@@ -95,8 +109,7 @@ TEST_P(LayoutTest, NamesAreUnique)
         EXPECT_EQ(layout().find(control.name), &control) << control.name << " is listed twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, LayoutTest,
-                         ::testing::Values(Window::SettingsWindow, Window::CountdownWindow),
+INSTANTIATE_TEST_SUITE_P(EveryWindow, LayoutTest, ::testing::ValuesIn(allWindows),
                          [](const ::testing::TestParamInfo<Window>& info) {
                              return info.param == Window::SettingsWindow ? "Settings" : "Countdown";
                          });

@@ -212,7 +212,12 @@ private slots:
     {
         start(QStringLiteral("9"));
         const Look before = look();
-        whenDialogOpens([](FontColourDialog* dialog) { dialog->accept(); });
+        whenDialogOpens([this](FontColourDialog* dialog) {
+            // The chooser offers the face the label draws, not the one its style names, which may be
+            // missing here and stand for another face on another machine.
+            QCOMPARE(dialog->chooser()->currentFont().family(), QFontInfo(label()->font()).family());
+            dialog->accept();
+        });
         pressOnLine();
         const Look after = look();
         QCOMPARE(after.face, before.face);

@@ -122,7 +122,9 @@ private slots:
     {
         QFETCH(QPalette, theme);
         const QPalette original = QApplication::palette();
-        const auto check = [this] {
+        // A selection that shows on white keeps the theme's own colours.
+        const bool themeSelectionShows = qGray(theme.color(QPalette::Highlight).rgb()) <= 200;
+        const auto check = [this, &theme, themeSelectionShows] {
             QList<QWidget*> boxes;
             for (QLineEdit* box : window()->findChildren<QLineEdit*>())
                 boxes << box;
@@ -138,6 +140,11 @@ private slots:
                 QVERIFY2(qAbs(qGray(palette.color(QPalette::Highlight).rgb()) -
                               qGray(palette.color(QPalette::HighlightedText).rgb())) > 100,
                          "selected text shows on the selection");
+                if (themeSelectionShows && QApplication::palette() == theme) {
+                    QCOMPARE(palette.color(QPalette::Highlight), theme.color(QPalette::Highlight));
+                    QCOMPARE(palette.color(QPalette::HighlightedText),
+                             theme.color(QPalette::HighlightedText));
+                }
             }
         };
         // A theme chosen before the window opens, and one switched to while it is open.

@@ -9,16 +9,6 @@
 export LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
 
-# Points in the settings window, from its layout table (client coordinates):
-readonly POINT_FULL_SCREEN_OPTION="30 28" # 选择框1 at 24, 16, 88 × 24
-readonly POINT_HOURS_BOX="51 158"         # 编辑框_时 at 31, 146, 40 × 24
-readonly POINT_MINUTES_BOX="128 158"      # 编辑框_分 at 108, 146, 40 × 24
-readonly POINT_SECONDS_BOX="203 158"      # 编辑框_秒 at 183, 146, 40 × 24
-readonly POINT_BEFORE_BOX="100 240"       # 编辑框_前 at 29, 219, 224 × 58
-readonly POINT_AFTER_BOX="100 345"        # 编辑框_后 at 29, 323, 224 × 58
-readonly POINT_START_BUTTON="225 47"      # 按钮1 (设置) at 189, 27, 72 × 40
-readonly POINT_EMPTY_SPACE="150 515"      # below 编辑框_完, which ends at 477
-
 x_session_pids=()
 x_session_dir=""
 
@@ -136,4 +126,63 @@ x_focus() { # window
 # x_close WINDOW: as its close button does, through the window manager.
 x_close() {
     wmctrl -i -c "$(printf '0x%x' "$1")"
+}
+
+# x_load_points LAYOUT_POINTS: where each control of the settings window lies, as the program's own
+# table says (the layout_points tool prints it); x_point NAME then gives "X Y" for a control's name.
+declare -A x_points=()
+x_load_points() {
+    local name x y
+    while read -r name x y; do
+        x_points[$name]="$x $y"
+    done < <("$1")
+    [ -n "${x_points[按钮1]:-}" ] || x_fail "no points from $1"
+}
+x_point() {
+    [ -n "${x_points[$1]:-}" ] || x_fail "no control named $1 in the settings window"
+    echo "${x_points[$1]}"
+}
+
+# x_start_settings COMMAND...: starts the program and waits for its settings window, focused; the
+# program's pid is in x_program and the window in x_settings.
+x_start_settings() {
+    x_start_program "$@"
+    # A sanitizer build on a busy two-core machine can take many seconds to show its first window.
+    x_wait_windows "$x_program" 1 40 "the settings window did not appear"
+    x_settings=$(x_first_window "$x_program")
+    x_focus "$x_settings"
+    # A first click on empty space, which the window manager takes to give the window the focus.
+    x_click "$x_settings" "$(x_point 空白)"
+}
+
+# x_fill NAME=TEXT | NAME ...: types each text into the box of that name; a bare name clicks it, as
+# on an option.
+x_fill() {
+    local item
+    for item in "$@"; do
+        if [[ $item == *=* ]]; then
+            x_type_at "$x_settings" "$(x_point "${item%%=*}")" "${item#*=}"
+        else
+            x_click "$x_settings" "$(x_point "$item")"
+        fi
+    done
+}
+
+# x_press_start: presses 设置 and waits for the countdown window.
+x_press_start() {
+    x_click "$x_settings" "$(x_point 按钮1)"
+    x_wait_windows "$x_program" 2 30 "no countdown window after pressing 设置"
+}
+
+# x_start_and_press COMMAND... -- NAME=TEXT | NAME ...: the three above in a row.
+x_start_and_press() {
+    local command=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        command+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    x_start_settings "${command[@]}"
+    x_fill "$@"
+    x_press_start
 }

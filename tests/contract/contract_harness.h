@@ -13,13 +13,12 @@
 #include <optional>
 #include <string>
 
-// How the user answers the next font dialog. A confirmed answer picks these styles and this colour
-// in the dialog; the face and size are left as the dialog offers them.
+// How the user answers the next font dialog: these effects and this colour are picked in it; the
+// face, style and size are left as the dialog offers them, since the faces differ from system to
+// system.
 struct DialogAnswer {
     bool confirm = true;
     std::int32_t colour = 0x800000; // 0xRRGGBB, one of the colours every system's chooser lists
-    bool bold = true;
-    bool italic = false;
     bool underline = true;
     bool strikeOut = false;
 };

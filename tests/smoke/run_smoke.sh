@@ -2,27 +2,19 @@
 # The real program under Xvfb with a window manager: the settings window appears, a press on 设置
 # opens the countdown window, and closing the settings window as its close button does ends the
 # process with 0. Any step that fails ends everything the test started and says which step it was.
-#   tests/smoke/run_smoke.sh BINARY
+#   tests/smoke/run_smoke.sh BINARY LAYOUT_POINTS
 set -euo pipefail
 binary=$1
 x_session_name=smoke
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 
+x_load_points "$2"
 x_session_start 1280x800
-x_start_program "$binary"
+# Two seconds to count, then a press on 设置.
+x_start_and_press "$binary" -- 编辑框_秒=2
 program=$x_program
 
-# A sanitizer build on a busy two-core machine can take many seconds to show its first window.
-x_wait_windows "$program" 1 40 "the settings window did not appear"
-settings=$(x_first_window "$program")
-
-# Two seconds to count, then a press on 设置.
-x_focus "$settings"
-x_type_at "$settings" "$POINT_SECONDS_BOX" 2
-x_click "$settings" "$POINT_START_BUTTON"
-x_wait_windows "$program" 2 30 "no countdown window after pressing 设置"
-
-x_close "$settings"
+x_close "$x_settings"
 x_wait_for 30 eval '! kill -0 "$program" 2>/dev/null' ||
     x_fail "the program did not end within 30 s of its settings window closing"
 wait "$program" && code=0 || code=$?

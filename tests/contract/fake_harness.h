@@ -1,0 +1,40 @@
+#pragma once
+// The in-memory fake as a row of the contract suite: its loop runs the step and returns, its clock is
+// its own, and the dialog is answered by a script.
+
+#include "fake/fake_runtime.h"
+#include "tests/contract/contract_harness.h"
+
+#include <memory>
+
+class FakeHarness : public ContractHarness {
+public:
+    WindowRuntime& start(const WindowLayouts& windows) override
+    {
+        m_runtime = std::make_unique<FakeRuntime>(windows);
+        return *m_runtime;
+    }
+    // The fake's loop ends when the step returns; it ended by itself only when the program ended it.
+    bool runLoop(std::function<void()> step, std::chrono::milliseconds) override
+    {
+        m_runtime->duringMessageLoop = std::move(step);
+        m_runtime->RunMessageLoop();
+        return m_runtime->loopEnded();
+    }
+    void passTime(std::chrono::milliseconds time) override { m_runtime->passTime(time); }
+    void answerNextDialog(const DialogAnswer& answer) override
+    {
+        DialogScript script = m_runtime->dialogResults();
+        script.result = answer.confirm ? DialogConfirmed : 0;
+        script.colour = answer.colour;
+        script.font.underline = answer.underline;
+        script.font.strikeOut = answer.strikeOut;
+        script.whileOpen = nullptr;
+        m_runtime->dialogScripts.push_back(script);
+    }
+    void closeByUser(Window window) override { m_runtime->closeByUser(window); }
+    void typeInto(ControlRef box, std::string_view utf8) override { m_runtime->type(box, utf8); }
+
+private:
+    std::unique_ptr<FakeRuntime> m_runtime;
+};

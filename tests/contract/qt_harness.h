@@ -1,0 +1,94 @@
+#pragma once
+// The Qt run time as a row of the contract suite, on the offscreen platform: its loop is Qt's, its
+// time is real, and the dialog is answered on the real dialog once it is shown.
+
+#include "qtruntime/font_dialog.h"
+#include "qtruntime/qt_window_runtime.h"
+#include "tests/contract/contract_harness.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+class QtHarness : public ContractHarness {
+public:
+    ~QtHarness() override
+    {
+        m_runtime.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    WindowRuntime& start(const WindowLayouts& windows) override
+    {
+        m_runtime = std::make_unique<QtWindowRuntime>(windows);
+        InstallRuntime(m_runtime.get());
+        return *m_runtime;
+    }
+    bool runLoop(std::function<void()> step, std::chrono::milliseconds patience) override
+    {
+        bool rescued = false;
+        QTimer::singleShot(0, &m_context, std::move(step));
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, &m_context, [&rescued] {
+            rescued = true;
+            QCoreApplication::exit(1);
+        });
+        rescue.start(patience);
+        m_runtime->RunMessageLoop();
+        return !rescued;
+    }
+    void passTime(std::chrono::milliseconds time) override { QTest::qWait(static_cast<int>(time.count())); }
+    void answerNextDialog(const DialogAnswer& answer) override
+    {
+        // Looks for the dialog every few milliseconds until it is up, then answers it.
+        auto* poll = new QTimer(&m_context);
+        QObject::connect(poll, &QTimer::timeout, &m_context, [this, poll, answer] {
+            FontColourDialog* dialog = nullptr;
+            for (Window window : allWindows)
+                if (!dialog)
+                    dialog = m_runtime->openDialog(window);
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll->deleteLater();
+            QFont font = dialog->chooser()->currentFont();
+            font.setUnderline(answer.underline);
+            font.setStrikeOut(answer.strikeOut);
+            dialog->chooser()->setCurrentFont(font);
+            dialog->setChosenColour(QColor::fromRgb(static_cast<QRgb>(answer.colour)));
+            if (answer.confirm)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        poll->start(10);
+    }
+    void closeByUser(Window window) override
+    {
+        if (QWidget* widget = m_runtime->widget(window))
+            widget->close();
+    }
+    void typeInto(ControlRef box, std::string_view utf8) override
+    {
+        auto* widget = qobject_cast<QWidget*>(m_runtime->control(box));
+        if (!widget)
+            return;
+        // Key events carrying the characters, as an input method delivers them.
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        for (char32_t character : text.toStdU32String()) {
+            if (character == U'\n') {
+                QTest::keyClick(widget, Qt::Key_Return);
+                continue;
+            }
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&character, 1));
+            QApplication::sendEvent(widget, &key);
+        }
+    }
+
+private:
+    QObject m_context;
+    std::unique_ptr<QtWindowRuntime> m_runtime;
+};

@@ -1,0 +1,420 @@
+#pragma once
+// The behaviour that handlers rely on, as one suite that runs against every run time. The suite has
+// windows of its own, one control of each kind, so that it tests the run time rather than the
+// program. A run time joins with a harness (contract_harness.h) and one line:
+//     INSTANTIATE_TYPED_TEST_SUITE_P(Name, RuntimeContract, NameHarness);
+
+#include "shell/program_text.h"
+#include "tests/contract/contract_harness.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace contract {
+
+using namespace std::chrono_literals;
+
+// What the windows' handlers saw; reset by each test.
+struct Seen {
+    int clicks = 0;
+    int startupTicks = 0;
+    int secondTicks = 0;
+    int created = 0;
+    int resized = 0;
+    enum class OnCreate { Nothing, OpenItself, CloseItself } onCreate = OnCreate::Nothing;
+};
+inline Seen seen;
+
+inline void Clicked()
+{
+    ++seen.clicks;
+}
+inline void StartupTicked()
+{
+    ++seen.startupTicks;
+}
+inline void SecondTicked()
+{
+    ++seen.secondTicks;
+}
+inline void SecondCreated();
+inline void SecondResized()
+{
+    ++seen.resized;
+}
+inline void Pressed(std::int32_t, std::int32_t, std::int32_t) {}
+
+inline constexpr LabelStyle style{"黑体", 19};
+
+namespace startup {
+inline constexpr ControlRef option{Window::SettingsWindow, "option"};
+inline constexpr ControlRef number{Window::SettingsWindow, "number"};
+inline constexpr ControlRef text{Window::SettingsWindow, "text"};
+inline constexpr ControlRef label{Window::SettingsWindow, "label"};
+inline constexpr ControlRef button{Window::SettingsWindow, "button"};
+inline constexpr ControlRef timer{Window::SettingsWindow, "timer"};
+} // namespace startup
+namespace second {
+inline constexpr ControlRef dialog{Window::CountdownWindow, "dialog"};
+inline constexpr ControlRef label{Window::CountdownWindow, "label"};
+inline constexpr ControlRef timer{Window::CountdownWindow, "timer"};
+inline constexpr ControlRef window{Window::CountdownWindow, ""};
+} // namespace second
+
+using enum ControlKind;
+using enum StartState;
+// clang-format off
+inline constexpr std::array startupControls{
+    ControlSpec{.name = startup::option.control, .kind = CheckBox, .rect = {10, 10, 150, 24}, .caption = "选项", .start = Unchecked},
+    ControlSpec{.name = startup::button.control, .kind = Button, .rect = {170, 10, 80, 30}, .caption = "按钮", .start = Shown,
+                .event = Event::Click, .onEvent = Clicked},
+    ControlSpec{.name = startup::number.control, .kind = LineEdit, .rect = {10, 50, 100, 24}, .caption = "", .start = Empty, .accessibleName = "数"},
+    ControlSpec{.name = startup::text.control, .kind = TextEdit, .rect = {10, 80, 240, 60}, .caption = "", .start = Empty, .accessibleName = "文"},
+    ControlSpec{.name = startup::label.control, .kind = TransparentLabel, .rect = {10, 150, 240, 30}, .caption = "标签", .start = Shown},
+    ControlSpec{.name = startup::timer.control, .kind = Timer, .rect = {}, .caption = "", .start = Stopped,
+                .event = Event::TimerFired, .onEvent = StartupTicked},
+};
+inline constexpr std::array secondControls{
+    ControlSpec{.name = second::dialog.control, .kind = FontDialog, .rect = {}, .caption = "", .start = Shown, .style = &style},
+    ControlSpec{.name = second::label.control, .kind = TransparentLabel, .rect = {0, 0, 200, 100}, .caption = "透明标签", .start = Shown,
+                .event = Event::Mouse, .onMouse = Pressed, .style = &style},
+    ControlSpec{.name = second::timer.control, .kind = Timer, .rect = {}, .caption = "", .start = Stopped,
+                .event = Event::TimerFired, .onEvent = SecondTicked},
+};
+// clang-format on
+static_assert(TableIsSound(startupControls));
+static_assert(TableIsSound(secondControls));
+
+inline constexpr WindowLayout startupWindow{.caption = "合同",
+                                            .rect = {40, 40, 260, 200},
+                                            .resizable = false,
+                                            .onCreate = nullptr,
+                                            .onResize = nullptr,
+                                            .controls = startupControls};
+inline constexpr WindowLayout secondWindow{.caption = "",
+                                           .rect = {60, 60, 200, 100},
+                                           .resizable = true,
+                                           .onCreate = SecondCreated,
+                                           .onResize = SecondResized,
+                                           .controls = secondControls};
+
+inline void SecondCreated()
+{
+    ++seen.created;
+    if (seen.onCreate == Seen::OnCreate::OpenItself)
+        Runtime().OpenWindow(Window::CountdownWindow);
+    else if (seen.onCreate == Seen::OnCreate::CloseItself)
+        Runtime().CloseWindow(Window::CountdownWindow);
+}
+
+// The program's bytes of UTF-8 source text.
+inline std::string gb(const char* utf8)
+{
+    return ProgramTextFromUtf8(utf8);
+}
+
+inline std::string bytesOf(const Text& text)
+{
+    return text.isAbsent() ? std::string() : std::string(text.get());
+}
+
+} // namespace contract
+
+template <class Harness> class RuntimeContract : public ::testing::Test {
+protected:
+    RuntimeContract()
+    {
+        contract::seen = {};
+        runtime = &harness.start(WindowLayouts(contract::startupWindow, contract::secondWindow));
+        runtime->LoadStartupWindow(Window::SettingsWindow);
+    }
+
+    bool open(Window window) { return runtime->ReadProperty({window, ""}, Property::Width) != 0; }
+    std::string read(ControlRef ref, Property property = Property::Caption, FontField field = FontField::None)
+    {
+        return contract::bytesOf(runtime->ReadTextProperty(ref, property, field));
+    }
+    std::int32_t fontField(FontField field)
+    {
+        return runtime->ReadProperty(contract::second::dialog, Property::Font, field);
+    }
+    // Lets time pass until the condition holds; false when it did not within a generous deadline.
+    bool passTimeUntil(const std::function<bool()>& condition)
+    {
+        for (int waited = 0; waited < 100 && !condition(); ++waited)
+            harness.passTime(std::chrono::milliseconds(100));
+        return condition();
+    }
+    void skipWithoutFourByteCharacters()
+    {
+        if (const auto reason = harness.lacksFourByteCharacters())
+            GTEST_SKIP() << *reason;
+    }
+
+    Harness harness;
+    WindowRuntime* runtime = nullptr;
+};
+
+TYPED_TEST_SUITE_P(RuntimeContract);
+
+using namespace contract;
+
+TYPED_TEST_P(RuntimeContract, AWindowNotOpenReadsAsNothingAndIgnoresWrites)
+{
+    WindowRuntime& runtime = *this->runtime;
+    EXPECT_EQ(runtime.ReadProperty(second::window, Property::Width), 0);
+    EXPECT_EQ(runtime.ReadProperty(second::label, Property::Height), 0);
+    EXPECT_EQ(runtime.ReadProperty(second::timer, Property::Period), 0);
+    EXPECT_TRUE(runtime.ReadTextProperty(second::label, Property::Caption).isAbsent());
+    runtime.WriteProperty(second::label, Property::Caption, FontField::None, gb("写给关闭的窗口").c_str());
+    runtime.WriteProperty(second::timer, Property::Period, FontField::None, 100);
+    runtime.WriteProperty(second::window, Property::WindowState, FontField::None, FullScreenState);
+
+    runtime.OpenWindow(Window::CountdownWindow);
+    EXPECT_EQ(this->read(second::label), ProgramTextFromUtf8("透明标签")) << "the write went nowhere";
+    EXPECT_EQ(runtime.ReadProperty(second::timer, Property::Period), 0);
+    EXPECT_EQ(runtime.ReadProperty(second::window, Property::WindowState), NormalState);
+}
+
+TYPED_TEST_P(RuntimeContract, OpeningAnOpenWindowDoesNothing)
+{
+    this->harness.runLoop(
+        [this] {
+            this->runtime->OpenWindow(Window::CountdownWindow);
+            this->runtime->WriteProperty(second::label, Property::Caption, FontField::None,
+                                         gb("保留").c_str());
+            this->runtime->OpenWindow(Window::CountdownWindow);
+            EXPECT_EQ(seen.created, 1);
+            EXPECT_EQ(this->read(second::label), gb("保留")) << "the open window was not built again";
+            this->runtime->CloseWindow(Window::SettingsWindow);
+        },
+        5s);
+}
+
+TYPED_TEST_P(RuntimeContract, AWindowOpenedFromItsOwnCreationIsCreatedOnce)
+{
+    seen.onCreate = Seen::OnCreate::OpenItself;
+    this->runtime->OpenWindow(Window::CountdownWindow);
+    EXPECT_EQ(seen.created, 1);
+    EXPECT_TRUE(this->open(Window::CountdownWindow));
+}
+
+TYPED_TEST_P(RuntimeContract, AWindowClosedFromItsOwnCreationStaysClosed)
+{
+    seen.onCreate = Seen::OnCreate::CloseItself;
+    this->runtime->OpenWindow(Window::CountdownWindow);
+    EXPECT_EQ(seen.created, 1);
+    EXPECT_FALSE(this->open(Window::CountdownWindow));
+    EXPECT_TRUE(this->open(Window::SettingsWindow));
+    // It can be opened again, and built anew.
+    seen.onCreate = Seen::OnCreate::Nothing;
+    this->runtime->OpenWindow(Window::CountdownWindow);
+    EXPECT_EQ(seen.created, 2);
+    EXPECT_TRUE(this->open(Window::CountdownWindow));
+}
+
+TYPED_TEST_P(RuntimeContract, ClosingTheStartupWindowClosesTheOthersAndEndsTheLoop)
+{
+    const bool ended = this->harness.runLoop(
+        [this] {
+            this->runtime->OpenWindow(Window::CountdownWindow);
+            this->runtime->CloseWindow(Window::SettingsWindow);
+            EXPECT_FALSE(this->open(Window::CountdownWindow)) << "the other window closed with it";
+        },
+        10s);
+    EXPECT_TRUE(ended) << "the message loop went on after the start-up window closed";
+}
+
+TYPED_TEST_P(RuntimeContract, TheUserClosingTheStartupWindowEndsTheLoop)
+{
+    const bool ended =
+        this->harness.runLoop([this] { this->harness.closeByUser(Window::SettingsWindow); }, 10s);
+    EXPECT_TRUE(ended);
+}
+
+TYPED_TEST_P(RuntimeContract, AStartupWindowClosedBeforeTheLoopLeavesNoLoopToRun)
+{
+    this->runtime->CloseWindow(Window::SettingsWindow);
+    bool ran = false;
+    EXPECT_TRUE(this->harness.runLoop([&ran] { ran = true; }, 10s));
+    EXPECT_FALSE(ran) << "no event comes once the program is over";
+}
+
+TYPED_TEST_P(RuntimeContract, ClosingAnotherWindowLeavesTheLoopRunning)
+{
+    const bool ended = this->harness.runLoop(
+        [this] {
+            this->runtime->OpenWindow(Window::CountdownWindow);
+            this->runtime->CloseWindow(Window::CountdownWindow);
+            this->runtime->OpenWindow(Window::CountdownWindow);
+            this->harness.closeByUser(Window::CountdownWindow);
+            EXPECT_FALSE(this->open(Window::CountdownWindow));
+            EXPECT_TRUE(this->open(Window::SettingsWindow));
+        },
+        1500ms);
+    EXPECT_FALSE(ended);
+}
+
+TYPED_TEST_P(RuntimeContract, ATimerFiresAtItsPeriodAndStopsAtZero)
+{
+    WindowRuntime& runtime = *this->runtime;
+    runtime.WriteProperty(startup::timer, Property::Period, FontField::None, 100);
+    EXPECT_EQ(runtime.ReadProperty(startup::timer, Property::Period), 100);
+    ASSERT_TRUE(this->passTimeUntil([] { return seen.startupTicks >= 3; })) << "the timer did not fire";
+
+    runtime.WriteProperty(startup::timer, Property::Period, FontField::None, 0);
+    EXPECT_EQ(runtime.ReadProperty(startup::timer, Property::Period), 0);
+    const int ticks = seen.startupTicks;
+    this->harness.passTime(500ms);
+    EXPECT_EQ(seen.startupTicks, ticks) << "a stopped timer fired";
+}
+
+TYPED_TEST_P(RuntimeContract, WritingThePeriodAgainRestartsTheInterval)
+{
+    WindowRuntime& runtime = *this->runtime;
+    runtime.WriteProperty(startup::timer, Property::Period, FontField::None, 2000);
+    this->harness.passTime(1200ms);
+    runtime.WriteProperty(startup::timer, Property::Period, FontField::None, 2000);
+    this->harness.passTime(1200ms);
+    EXPECT_EQ(seen.startupTicks, 0) << "2.4 s after the first write, but 1.2 s after the second";
+    EXPECT_TRUE(this->passTimeUntil([] { return seen.startupTicks >= 1; }));
+}
+
+TYPED_TEST_P(RuntimeContract, AClosedWindowsTimerIsGone)
+{
+    WindowRuntime& runtime = *this->runtime;
+    runtime.OpenWindow(Window::CountdownWindow);
+    runtime.WriteProperty(second::timer, Property::Period, FontField::None, 100);
+    ASSERT_TRUE(this->passTimeUntil([] { return seen.secondTicks >= 1; }));
+    runtime.CloseWindow(Window::CountdownWindow);
+    const int ticks = seen.secondTicks;
+    this->harness.passTime(500ms);
+    EXPECT_EQ(seen.secondTicks, ticks);
+    runtime.OpenWindow(Window::CountdownWindow);
+    EXPECT_EQ(runtime.ReadProperty(second::timer, Property::Period), 0) << "a reopened window starts stopped";
+}
+
+TYPED_TEST_P(RuntimeContract, TheDialogsResultsChangeOnlyWhenItIsConfirmed)
+{
+    WindowRuntime& runtime = *this->runtime;
+    runtime.OpenWindow(Window::CountdownWindow);
+    const std::int32_t colour = runtime.ReadProperty(second::dialog, Property::TextColour);
+    const std::int32_t underline = this->fontField(FontField::Underline);
+    ASSERT_NE(colour, 0x800000);
+
+    this->harness.answerNextDialog({.confirm = false, .colour = 0x800000, .underline = !underline});
+    EXPECT_NE(runtime.ShowDialog(second::dialog), DialogConfirmed);
+    EXPECT_EQ(runtime.ReadProperty(second::dialog, Property::TextColour), colour);
+    EXPECT_EQ(this->fontField(FontField::Underline), underline);
+
+    this->harness.answerNextDialog(
+        {.confirm = true, .colour = 0x800000, .underline = true, .strikeOut = true});
+    EXPECT_EQ(runtime.ShowDialog(second::dialog), DialogConfirmed);
+    EXPECT_EQ(runtime.ReadProperty(second::dialog, Property::TextColour), 0x800000);
+    EXPECT_EQ(this->fontField(FontField::Underline), 1);
+    EXPECT_EQ(this->fontField(FontField::StrikeOut), 1);
+    EXPECT_GT(this->fontField(FontField::Size), 0);
+    EXPECT_FALSE(this->read(second::dialog, Property::Font, FontField::FaceName).empty());
+}
+
+TYPED_TEST_P(RuntimeContract, NumbersReadAsTheUserMeansThem)
+{
+    struct Case {
+        const char* name;
+        const char* utf8;
+        std::int32_t value;
+    } cases[] = {
+        {"ASCII digits", "12", 12},
+        {"full-width digits", "１２", 12},
+        {"full-width minus", "－５", -5},
+        {"full-width plus", "＋７", 7},
+        {"ASCII sign", "-30", -30},
+        {"blanks around", "  42  ", 42},
+        {"empty", "", 0},
+        {"blanks only", "   ", 0},
+        {"no digits", "abc", 0},
+        {"digits then other characters", "12abc", 12},
+        {"largest", "2147483647", 2147483647},
+        {"above the largest", "2147483648", 2147483647},
+        {"far above", "99999999999999999999", 2147483647},
+        {"smallest", "-2147483648", -2147483647 - 1},
+        {"below the smallest", "-2147483649", -2147483647 - 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(this->runtime->TextToInteger(ProgramTextFromUtf8(c.utf8).c_str()), c.value) << c.name;
+
+    const std::int32_t values[] = {0, 7, -1, 2147483647, -2147483647 - 1};
+    const char* texts[] = {"0", "7", "-1", "2147483647", "-2147483648"};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(contract::bytesOf(this->runtime->IntegerToText(values[i])), texts[i]);
+}
+
+TYPED_TEST_P(RuntimeContract, WhatTheUserTypesReadsBackAsItsBytes)
+{
+    this->harness.typeInto(startup::number, "１２");
+    EXPECT_EQ(this->read(startup::number, Property::Content), ProgramTextFromUtf8("１２"));
+    this->harness.typeInto(startup::text, "距离\n下课");
+    EXPECT_EQ(this->read(startup::text, Property::Content), ProgramTextFromUtf8("距离\n下课"));
+    EXPECT_EQ(this->runtime->ReadProperty(startup::option, Property::Checked), 0);
+    this->runtime->WriteProperty(startup::option, Property::Checked, FontField::None, 1);
+    EXPECT_EQ(this->runtime->ReadProperty(startup::option, Property::Checked), 1);
+}
+
+TYPED_TEST_P(RuntimeContract, CharactersOutsideGbkSurviveTheRoundTrip)
+{
+    this->skipWithoutFourByteCharacters();
+    const std::string bytes = ProgramTextFromUtf8("𠮷野家😀");
+    ASSERT_EQ(bytes.size(), 4u + 2u + 2u + 4u) << "four bytes each for 𠮷 and 😀";
+    this->runtime->WriteProperty(startup::label, Property::Caption, FontField::None, bytes.c_str());
+    EXPECT_EQ(this->read(startup::label), bytes);
+    this->harness.typeInto(startup::text, "𠮷野家😀");
+    EXPECT_EQ(this->read(startup::text, Property::Content), bytes);
+}
+
+TYPED_TEST_P(RuntimeContract, EveryTextHandedOutIsAFreshBlockOfTheCallers)
+{
+    WindowRuntime& runtime = *this->runtime;
+    runtime.WriteProperty(startup::label, Property::Caption, FontField::None, gb("标签").c_str());
+    Text first = runtime.ReadTextProperty(startup::label, Property::Caption);
+    Text second = runtime.ReadTextProperty(startup::label, Property::Caption);
+    ASSERT_FALSE(first.isAbsent());
+    ASSERT_FALSE(second.isAbsent());
+    EXPECT_NE(first.get(), second.get());
+    const_cast<char*>(first.get())[0] = 'X';
+    EXPECT_EQ(contract::bytesOf(second), ProgramTextFromUtf8("标签"));
+    EXPECT_EQ(this->read(startup::label), ProgramTextFromUtf8("标签"))
+        << "the run time kept a copy of its own";
+
+    // A text handed in stays the caller's: changing it afterwards changes nothing shown.
+    std::string handedIn = ProgramTextFromUtf8("前");
+    runtime.WriteProperty(startup::label, Property::Caption, FontField::None, handedIn.c_str());
+    handedIn[0] = 'Y';
+    EXPECT_EQ(this->read(startup::label), ProgramTextFromUtf8("前"));
+    runtime.WriteProperty(startup::label, Property::Caption, FontField::None,
+                          static_cast<const char*>(nullptr));
+    EXPECT_EQ(this->read(startup::label), "") << "an absent text writes the empty text";
+}
+
+TYPED_TEST_P(RuntimeContract, FullScreenFillsTheScreenAndReportsTheSize)
+{
+    WindowRuntime& runtime = *this->runtime;
+    runtime.OpenWindow(Window::CountdownWindow);
+    const int resizedBefore = seen.resized;
+    runtime.WriteProperty(second::window, Property::WindowState, FontField::None, FullScreenState);
+    ASSERT_TRUE(this->passTimeUntil([&] {
+        return runtime.ReadProperty(second::window, Property::Width) > secondWindow.rect.width;
+    })) << "the window did not grow";
+    EXPECT_EQ(runtime.ReadProperty(second::window, Property::WindowState), FullScreenState);
+    EXPECT_GT(seen.resized, resizedBefore) << "the size change reached the window's handler";
+}
+
+REGISTER_TYPED_TEST_SUITE_P(
+    RuntimeContract, AWindowNotOpenReadsAsNothingAndIgnoresWrites, OpeningAnOpenWindowDoesNothing,
+    AWindowOpenedFromItsOwnCreationIsCreatedOnce, AWindowClosedFromItsOwnCreationStaysClosed,
+    ClosingTheStartupWindowClosesTheOthersAndEndsTheLoop, TheUserClosingTheStartupWindowEndsTheLoop,
+    AStartupWindowClosedBeforeTheLoopLeavesNoLoopToRun, ClosingAnotherWindowLeavesTheLoopRunning,
+    ATimerFiresAtItsPeriodAndStopsAtZero, WritingThePeriodAgainRestartsTheInterval, AClosedWindowsTimerIsGone,
+    TheDialogsResultsChangeOnlyWhenItIsConfirmed, NumbersReadAsTheUserMeansThem,
+    WhatTheUserTypesReadsBackAsItsBytes, CharactersOutsideGbkSurviveTheRoundTrip,
+    EveryTextHandedOutIsAFreshBlockOfTheCallers, FullScreenFillsTheScreenAndReportsTheSize);
