@@ -364,6 +364,9 @@ TYPED_TEST_P(RuntimeContract, WhatTheUserTypesReadsBackAsItsBytes)
 TYPED_TEST_P(RuntimeContract, CharactersOutsideGbkSurviveTheRoundTrip)
 {
     this->skipWithoutFourByteCharacters();
+    // GTEST_SKIP in the helper returned from the helper only.
+    if (this->IsSkipped())
+        return;
     const std::string bytes = ProgramTextFromUtf8("𠮷野家😀");
     ASSERT_EQ(bytes.size(), 4u + 2u + 2u + 4u) << "four bytes each for 𠮷 and 😀";
     this->runtime->WriteProperty(startup::label, Property::Caption, FontField::None, bytes.c_str());

@@ -1,0 +1,128 @@
+#pragma once
+// The Win32 run time as a row of the contract suite: its loop is the program's own message loop, its
+// time is real, the user's actions are window messages, and the dialog is answered on the system's
+// font chooser once it is up.
+
+#include "tests/contract/contract_harness.h"
+#include "win32runtime/font_dialog.h"
+#include "win32runtime/program_text.h"
+#include "win32runtime/win32_window_runtime.h"
+
+#include <memory>
+#include <windows.h>
+
+class Win32Harness : public ContractHarness {
+public:
+    ~Win32Harness() override { m_runtime.reset(); }
+
+    WindowRuntime& start(const WindowLayouts& windows) override
+    {
+        m_runtime = std::make_unique<Win32WindowRuntime>(windows);
+        InstallRuntime(m_runtime.get());
+        return *m_runtime;
+    }
+
+    bool runLoop(std::function<void()> step, std::chrono::milliseconds patience) override
+    {
+        // Thread timers, which the loop's DispatchMessage runs; killed afterwards, so that nothing of
+        // this test reaches the next one through the thread's queue.
+        running = this;
+        m_step = std::move(step);
+        m_rescued = false;
+        const UINT_PTR stepTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, runStep);
+        const UINT_PTR rescueTimer = SetTimer(nullptr, 0, static_cast<UINT>(patience.count()), rescue);
+        m_runtime->RunMessageLoop();
+        KillTimer(nullptr, stepTimer);
+        KillTimer(nullptr, rescueTimer);
+        running = nullptr;
+        return !m_rescued;
+    }
+
+    void passTime(std::chrono::milliseconds time) override
+    {
+        const auto end = std::chrono::steady_clock::now() + time;
+        for (;;) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return;
+            MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left.count()), QS_ALLINPUT,
+                                        MWMO_INPUTAVAILABLE);
+            MSG message{};
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+    }
+
+    void answerNextDialog(const DialogAnswer& answer) override
+    {
+        AnswerNextFontDialog([answer](HWND dialog) {
+            // The chooser's controls, by their identifiers in the system's dialog template.
+            constexpr int strikeOutOption = 0x410;
+            constexpr int underlineOption = 0x411;
+            constexpr int colourBox = 0x473;
+            const auto setOption = [dialog](int id, bool on) {
+                const HWND option = GetDlgItem(dialog, id);
+                if ((SendMessageW(option, BM_GETCHECK, 0, 0) == BST_CHECKED) != on)
+                    SendMessageW(option, BM_CLICK, 0, 0);
+            };
+            setOption(underlineOption, answer.underline);
+            setOption(strikeOutOption, answer.strikeOut);
+            const auto wanted = static_cast<std::uint32_t>(answer.colour);
+            const COLORREF colour = RGB((wanted >> 16) & 0xFF, (wanted >> 8) & 0xFF, wanted & 0xFF);
+            const HWND colours = GetDlgItem(dialog, colourBox);
+            const auto count = SendMessageW(colours, CB_GETCOUNT, 0, 0);
+            for (LRESULT i = 0; i < count; ++i)
+                if (static_cast<COLORREF>(SendMessageW(colours, CB_GETITEMDATA, i, 0)) == colour) {
+                    SendMessageW(colours, CB_SETCURSEL, i, 0);
+                    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(colourBox, CBN_SELCHANGE),
+                                 reinterpret_cast<LPARAM>(colours));
+                }
+            const int button = answer.confirm ? IDOK : IDCANCEL;
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+        });
+    }
+
+    void closeByUser(Window window) override
+    {
+        if (HWND handle = m_runtime->handle(window))
+            SendMessageW(handle, WM_CLOSE, 0, 0);
+    }
+
+    // Characters as an input method hands them to the box: WM_CHAR, a line break as Enter.
+    void typeInto(ControlRef box, std::string_view utf8) override
+    {
+        const HWND handle = m_runtime->handle(box);
+        if (!handle)
+            return;
+        SetFocus(handle);
+        for (wchar_t unit : WideFromUtf8(utf8))
+            SendMessageW(handle, WM_CHAR, unit == L'\n' ? L'\r' : unit, 0);
+    }
+
+    std::optional<std::string> lacksFourByteCharacters() const override { return LacksFourByteCharacters(); }
+
+private:
+    static void CALLBACK runStep(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        KillTimer(nullptr, timer);
+        if (running && running->m_step)
+            std::exchange(running->m_step, nullptr)();
+    }
+    static void CALLBACK rescue(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        KillTimer(nullptr, timer);
+        if (!running)
+            return;
+        running->m_rescued = true;
+        PostQuitMessage(1);
+    }
+
+    static inline Win32Harness* running = nullptr;
+    std::unique_ptr<Win32WindowRuntime> m_runtime;
+    std::function<void()> m_step;
+    bool m_rescued = false;
+};
