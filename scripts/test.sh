@@ -19,3 +19,6 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "== tests under the sanitizers"
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+echo "== Windows: cross-built with MinGW-w64 and run under Wine"
+scripts/windows/test.sh

@@ -22,3 +22,8 @@ step="running the Windows tests under Wine"
 echo "== windows: $step"
 ctest --test-dir "$build" --output-on-failure -j1
 step="done"
+# A test program is one CTest test under Wine; the cases it skipped are named here with their reason.
+if grep -q '^\[  SKIPPED \]' "$build/Testing/Temporary/LastTest.log"; then
+    echo "== windows: cases skipped, with the reason each gave:"
+    grep -B1 '^\[  SKIPPED \]' "$build/Testing/Temporary/LastTest.log" | grep -v '^--$' | sed 's/^/   /'
+fi
