@@ -49,7 +49,8 @@ wine_session_start() {
             [ -d "$locales/zh_CN.UTF-8" ] || return 1
     fi
     export LOCPATH="$locales"
-    export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+    # This shell itself read LOCPATH too late to use the locale; only its children need it.
+    { export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; } 2>/dev/null
 
     step="starting Xvfb"
     Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$wine_session_dir/display" \
@@ -71,5 +72,9 @@ wine_session_start() {
     step="preparing the Wine prefix (wineboot, 10 to 20 s the first time)"
     echo "== windows: $step"
     wine wineboot -i </dev/null >/dev/null 2>&1
+    step="letting Wine manage its windows itself"
+    # There is no window manager: Wine frames, moves and maximises its windows itself, as Windows does,
+    # instead of waiting for a manager to answer each time one is shown or hidden.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
     step="the Wine session is ready"
 }
