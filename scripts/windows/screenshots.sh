@@ -11,9 +11,11 @@ wine_session_start "$build" 1024x700
 countdown=$(winepath -w "$build/countdown.exe" 2>/dev/null)
 shoot() { # stage file
     step="photographing $1"
-    local rect
-    rect=$(wine "$build/tests/windows/pose_countdown.exe" "$countdown" "$1" </dev/null 2>/dev/null | tr -d '\r')
-    [ -n "$rect" ] || return 1
+    local rect_file="$wine_session_dir/rectangle.txt" rect
+    rm -f "$rect_file"
+    wine "$build/tests/windows/pose_countdown.exe" "$countdown" "$1" "$(winepath -w "$rect_file")" \
+        </dev/null >/dev/null 2>&1
+    rect=$(cat "$rect_file")
     # The last refresh and the dialog's lists paint before the shot.
     sleep 1
     import -window root -crop "$rect" +repage "docs/$2"

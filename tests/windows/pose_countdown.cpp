@@ -1,6 +1,7 @@
 // Starts countdown.exe and brings it to a state worth a screenshot, through window messages, then
-// leaves it running and prints the screen rectangle to photograph as WIDTHxHEIGHT+X+Y.
-//   pose_countdown countdown.exe settings|countdown|dialog
+// leaves it running and writes the screen rectangle to photograph, as WIDTHxHEIGHT+X+Y, to a file: not
+// to standard output, which the program it starts holds open for as long as it runs.
+//   pose_countdown countdown.exe settings|countdown|dialog rectangle.txt
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 
 DWORD program = 0;
+const wchar_t* rectangleFile = nullptr;
 
 HWND waitFor(bool (*found)(HWND))
 {
@@ -69,15 +71,19 @@ void print(HWND window)
 {
     RECT rect{};
     GetWindowRect(window, &rect);
-    std::printf("%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top, rect.left, rect.top);
+    if (FILE* file = _wfopen(rectangleFile, L"w")) {
+        std::fprintf(file, "%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top, rect.left, rect.top);
+        std::fclose(file);
+    }
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 3)
+    if (argc != 4)
         return 2;
+    rectangleFile = argv[3];
     const std::wstring stage = argv[2];
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
