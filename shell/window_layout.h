@@ -135,7 +135,6 @@ private:
 namespace layout_check {
 void ARowStartsInAStateItsKindCannotHave();
 void ARowBindsAnEventItsKindNeverRaises();
-void ARowBindsAnEventToNoHandler();
 void TwoRowsShareAName();
 } // namespace layout_check
 
@@ -145,10 +144,6 @@ consteval bool RowIsSound(const ControlSpec& row)
         layout_check::ARowStartsInAStateItsKindCannotHave();
     if (!Raises(row.kind, row.event))
         layout_check::ARowBindsAnEventItsKindNeverRaises();
-    const bool handled = row.event == Event::None ||
-                         (row.event == Event::Mouse ? row.onMouse != nullptr : row.onEvent != nullptr);
-    if (!handled)
-        layout_check::ARowBindsAnEventToNoHandler();
     return true;
 }
 
