@@ -3,6 +3,7 @@
 #include "qtruntime/font_colour_dialog.h"
 #include "qtruntime/grid_timer.h"
 #include "qtruntime/runtime_widgets.h"
+#include "qtruntime/window_presentation.h"
 
 #include <QApplication>
 
@@ -48,6 +49,7 @@ const BuiltControl* QtWindowRuntime::find(ControlRef ref)
 
 void QtWindowRuntime::LoadStartupWindow(Window window)
 {
+    m_startupWindow = window;
     OpenWindow(window);
 }
 
@@ -92,11 +94,15 @@ void QtWindowRuntime::OpenWindow(Window window)
         if (built(window).widget == widget)
             CloseWindow(window);
     };
+    PresentBeforeCreation(*widget, m_layouts[window],
+                          m_startupWindow ? this->widget(*m_startupWindow) : nullptr);
     if (EventHandler created = m_layouts[window].onCreate)
         created();
     // The creation handler may have closed the window again.
-    if (built(window).widget == widget)
+    if (built(window).widget == widget) {
         widget->show();
+        PresentWhenShown(*widget, m_layouts[window]);
+    }
 }
 
 void QtWindowRuntime::CloseWindow(Window window)

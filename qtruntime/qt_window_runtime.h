@@ -11,6 +11,8 @@
 #include "shell/window_layout.h"
 #include "shell/window_runtime.h"
 
+#include <optional>
+
 class FontColourDialog;
 class QWidget;
 
@@ -59,4 +61,6 @@ private:
     int m_exitCode = 0;
     bool m_loopRunning = false;
     bool m_settingsClosed = false;
+    // The window that others open on the screen of.
+    std::optional<Window> m_startupWindow;
 };

@@ -154,7 +154,9 @@ BuiltWindow BuildWindow(const WindowLayout& layout)
     QFont font = window->font();
     font.setPixelSize(12);
     window->setFont(font);
-    window->setWindowTitle(fromSource(layout.caption));
+    // A frame without a title would show the executable's English name.
+    window->setWindowTitle(
+        fromSource(layout.caption.empty() ? layout.presentation.untitledTitle : layout.caption));
     window->setAccessibleName(fromSource(layout.caption));
 
     QWidget* previousInFocusChain = nullptr;
