@@ -15,6 +15,8 @@ public:
 
     IdlePointer(QWidget& window, std::chrono::milliseconds idleTime = defaultIdleTime);
     bool pointerHidden() const { return m_hidden; }
+    // Counting down to hiding it.
+    bool armed() const { return m_idle.isActive(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
