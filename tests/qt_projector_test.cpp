@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -22,6 +23,8 @@ class QtProjectorTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
 
 private:
+    bool m_unplugged = false;
+
     template <typename T> T* setting(const char* name)
     {
         return qobject_cast<T*>(runtime->control(Window::SettingsWindow, name));
@@ -48,13 +51,28 @@ private:
     }
     static QScreen* projector() { return QGuiApplication::screens().value(1); }
     static bool compositorPlaces() { return QGuiApplication::platformName() == QStringLiteral("wayland"); }
+    static int xrandr(const QStringList& arguments)
+    {
+        return QProcess::execute(QStringLiteral("xrandr"), arguments);
+    }
     static bool pointerHidden(QWidget* widget) { return widget->cursor().shape() == Qt::BlankCursor; }
     // As the platform delivers a move, without warping the pointer, which Wayland does not allow.
     void moveOverLine(QPoint at) { QTest::mouseMove(window()->windowHandle(), line()->mapTo(window(), at)); }
 
 private slots:
     void init() { startProgram(); }
-    void cleanup() { endProgram(); }
+    void cleanup()
+    {
+        endProgram();
+        if (m_unplugged) {
+            m_unplugged = false;
+            QCOMPARE(xrandr({QStringLiteral("--output"), qEnvironmentVariable("COUNTDOWN_PROJECTOR_OUTPUT"),
+                             QStringLiteral("--mode"), QStringLiteral("1024x768"),
+                             QStringLiteral("--right-of"), qEnvironmentVariable("COUNTDOWN_LAPTOP_OUTPUT")}),
+                     0);
+            QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, 20'000);
+        }
+    }
 
     void opensOnTheScreenOfTheSettingsWindow_data()
     {
@@ -105,6 +123,32 @@ private slots:
         else
             QTRY_COMPARE(window()->frameGeometry().topLeft(),
                          laptop->availableGeometry().topLeft() + QPoint(50, 50));
+    }
+
+    // A real unplugging, where the display can do it (see projector/with_two_screens.sh).
+    void followsWhenTheProjectorIsUnplugged_data() { opensOnTheScreenOfTheSettingsWindow_data(); }
+    void followsWhenTheProjectorIsUnplugged()
+    {
+        const QString output = qEnvironmentVariable("COUNTDOWN_PROJECTOR_OUTPUT");
+        if (output.isEmpty() || !projector())
+            QSKIP("no projector on this display to unplug");
+        QFETCH(bool, fullScreen);
+        settings()->move(projector()->availableGeometry().topLeft() + QPoint(150, 60));
+        QTRY_COMPARE(settings()->screen(), projector());
+        start(fullScreen);
+        QTRY_COMPARE(window()->screen(), projector());
+
+        QCOMPARE(xrandr({QStringLiteral("--output"), output, QStringLiteral("--off")}), 0);
+        m_unplugged = true;
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, 20'000);
+        QScreen* laptop = QGuiApplication::primaryScreen();
+        QTRY_COMPARE(window()->screen(), laptop);
+        QTRY_COMPARE(window()->isMaximized(), fullScreen);
+        if (fullScreen)
+            QTRY_COMPARE(window()->frameGeometry(), laptop->availableGeometry());
+        else
+            QTRY_VERIFY2(laptop->availableGeometry().contains(window()->frameGeometry()),
+                         "the window was left off the remaining screen");
     }
 
     void thePointerHidesOverTheMaximisedWindowWhenIdleAndShowsAtAMove()
