@@ -1,11 +1,14 @@
 #!/usr/bin/python3
-"""The real program as a screen reader meets it, with python-dbusmock's portal on the session bus.
+"""The real program as a screen reader meets it, with python-dbusmock on the session bus.
 
 Each option of the settings window is met once, as a check box named by its caption, and toggles; the
-countdown window's frame is named 倒计时; while it is open the portal holds one request for it, also
-through a hundred more presses of 设置, and lets it go when the window closes itself at zero. Runs on
-X11 or Wayland, inside dbus-run-session (see with_x_session.sh and ../wayland/with_weston.sh). Every
-wait has a deadline; on failure the program is ended and the failing step is named.
+countdown window's frame is named 倒计时. While it is open, the desktop service given (portal, the
+default, or screensaver) holds one request for it, also through a hundred more presses of 设置, and lets
+it go when the window closes itself at zero; with none, no service answers and the countdown runs on
+all the same. Runs on X11 or Wayland, inside dbus-run-session (see with_x_session.sh and
+../wayland/with_weston.sh). Every wait has a deadline; on failure the program is ended and the failing
+step is named.
+    screen_reader_and_awake.py BINARY [portal|screensaver|none]
 """
 
 import json
@@ -21,8 +24,11 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PORTAL_NAME = 'org.freedesktop.portal.Desktop'
-PORTAL_PATH = '/org/freedesktop/portal/desktop'
+SERVICES = {
+    'portal': ('org.freedesktop.portal.Desktop', '/org/freedesktop/portal/desktop', 'portal_inhibit_mock.py'),
+    'screensaver': ('org.freedesktop.ScreenSaver', '/org/freedesktop/ScreenSaver', 'screensaver_mock.py'),
+    'none': None,
+}
 OPTIONS = ["全屏倒计时", "倒计时完毕是否关闭倒计时页面", "倒计时完毕是否显示内容"]
 
 
@@ -49,21 +55,20 @@ def descendants(node):
             yield from descendants(child)
 
 
-def portal():
-    state = dbus.SessionBus().get_object(PORTAL_NAME, PORTAL_PATH).State(dbus_interface='org.countdown.Test')
-    return json.loads(state)
-
-
 def main():
     binary = sys.argv[1]
-    mock = subprocess.Popen([sys.executable, '-m', 'dbusmock', '--template',
-                             os.path.join(HERE, 'portal_inhibit_mock.py')],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    kind = sys.argv[2] if len(sys.argv) > 2 else 'portal'
+    service = SERVICES[kind]
+    mock = None
     program = None
     try:
-        wait_for(20, "no mock portal on the bus", lambda: dbus.SessionBus().name_has_owner(PORTAL_NAME))
+        if service:
+            name, path, template = service
+            mock = subprocess.Popen([sys.executable, '-m', 'dbusmock', '--template', os.path.join(HERE, template)],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for(20, f"no mock of {name} on the bus", lambda: dbus.SessionBus().name_has_owner(name))
         program = subprocess.Popen([binary], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-        drive(program)
+        drive(program, kind, service)
     finally:
         for process in (program, mock):
             if process is not None and process.poll() is None:
@@ -74,7 +79,12 @@ def main():
                     process.kill()
 
 
-def drive(program):
+def drive(program, kind, service):
+    def holder():
+        name, path, _ = service
+        state = dbus.SessionBus().get_object(name, path).State(dbus_interface='org.countdown.Test')
+        return json.loads(state)
+
     def application():
         if program.poll() is not None:
             fail(f"the program ended with exit code {program.returncode}")
@@ -111,8 +121,8 @@ def drive(program):
     wait_for(10, f"{OPTIONS[1]} did not toggle",
              lambda: close_at_zero.get_state_set().contains(Atspi.StateType.CHECKED))
     find("text", "秒").set_text_contents("4")
-    if portal()['asked']:
-        fail("the program asked the portal before its countdown window opened")
+    if service and holder()['asked']:
+        fail(f"the program asked the {kind} service before its countdown window opened")
     button = find("push button", "设置")
     button.do_action(0)
 
@@ -127,19 +137,28 @@ def drive(program):
     frame = wait_for(30, "no countdown window after pressing 设置", countdown_frame)
     if frame.get_name() != "倒计时":
         fail(f"the countdown window is named {frame.get_name()!r}")
-    wait_for(20, "the portal was not asked to keep the display awake", lambda: len(portal()['held']) == 1)
-    window, flags, _ = portal()['asked'][0]
-    on_x11 = os.environ.get('QT_QPA_PLATFORM') == 'xcb'
-    if flags != 8 or (window.startswith('x11:') != on_x11):
-        fail(f"the portal was asked with window {window!r} and flags {flags}")
+    if not service:
+        # Nobody to ask: the countdown runs down to zero and closes, and the program goes on.
+        wait_for(30, "the countdown window did not close itself at zero", lambda: app.get_child_count() == 1)
+        application()
+        print("projector: with no service to ask, the countdown ran to zero and the program goes on")
+        return
+    wait_for(20, f"the {kind} service was not asked to keep the display awake",
+             lambda: len(holder()['held']) == 1)
+    if kind == 'portal':
+        window, flags, _ = holder()['asked'][0]
+        on_x11 = os.environ.get('QT_QPA_PLATFORM') == 'xcb'
+        if flags != 8 or (window.startswith('x11:') != on_x11):
+            fail(f"the portal was asked with window {window!r} and flags {flags}")
     for _ in range(100):
         button.do_action(0)
-    state = portal()
+    state = holder()
     if len(state['asked']) != 1 or len(state['held']) != 1:
-        fail(f"a hundred presses of 设置 left the portal with {state}")
-    wait_for(30, "the request was not let go when the window closed itself at zero",
-             lambda: not portal()['held'])
-    print("projector: the countdown window is named 倒计时 and held the portal once while open")
+        fail(f"a hundred presses of 设置 left the {kind} service with {state}")
+    wait_for(30, "the hold was not let go when the window closed itself at zero",
+             lambda: not holder()['held'])
+    application()
+    print(f"projector: the countdown window is named 倒计时 and held the {kind} service once while open")
 
 
 if __name__ == "__main__":
