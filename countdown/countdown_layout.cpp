@@ -34,4 +34,9 @@ const WindowLayout CountdownWindowLayout{
     .onCreate = PrepareCountdownWindow,
     .onResize = FitDisplayToWindow,
     .controls = controls,
+    // It is put in front of a room, often on a projector.
+    .presentation = {.untitledTitle = "倒计时",
+                     .opensOnStartupScreen = true,
+                     .keepsDisplayAwakeBecause = "倒计时正在显示",
+                     .hidesIdlePointer = true},
 };

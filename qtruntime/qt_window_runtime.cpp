@@ -5,6 +5,7 @@
 #include "qtruntime/font_dialog.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/runtime_widgets.h"
+#include "qtruntime/window_presentation.h"
 #include "shell/program_text.h"
 
 #include <QApplication>
@@ -101,11 +102,15 @@ void QtWindowRuntime::OpenWindow(Window window)
         if (built(window).widget == widget)
             CloseWindow(window);
     };
+    PresentBeforeCreation(*widget, m_layouts[window],
+                          startupWindow() ? this->widget(*startupWindow()) : nullptr);
     if (EventHandler created = m_layouts[window].onCreate)
         created();
     // The creation handler may have closed the window again.
-    if (built(window).widget == widget)
+    if (built(window).widget == widget) {
         widget->show();
+        PresentWhenShown(*widget, m_layouts[window]);
+    }
 }
 
 void QtWindowRuntime::closeWindow(Window window)

@@ -13,6 +13,8 @@
 #include "shell/window_layout.h"
 #include "shell/window_runtime.h"
 
+#include <optional>
+
 class FontColourDialog;
 class QWidget;
 

@@ -1,5 +1,7 @@
 #include "qtruntime/runtime_widgets.h"
 
+#include "qtruntime/silent_caption.h"
+
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -47,6 +49,8 @@ void PressableLabel::mousePressEvent(QMouseEvent* event)
 WrappingCheckBox::WrappingCheckBox(const QString& caption, QWidget* window)
     : QCheckBox(window), m_caption(new PressableLabel(PressableLabel::Lines::Tight, window))
 {
+    // The box speaks the caption; the label only draws it.
+    SilenceForScreenReaders(*m_caption);
     m_caption->setCaption(caption);
     m_caption->setWordWrap(true);
     // Clicks on the caption reach the box beneath it.

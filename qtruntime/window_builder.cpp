@@ -14,7 +14,9 @@ BuiltWindow BuildWindow(const WindowLayout& layout)
     QFont font = window->font();
     font.setPixelSize(12);
     window->setFont(font);
-    window->setWindowTitle(FromSource(layout.caption));
+    // A frame without a title would show the executable's English name.
+    window->setWindowTitle(
+        FromSource(layout.caption.empty() ? layout.presentation.untitledTitle : layout.caption));
     window->setAccessibleName(FromSource(layout.caption));
 
     QWidget* previousInFocusChain = nullptr;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the README's screenshots from the real program under Xvfb: the settings window filled
-# in, the countdown running beside it, the full-screen countdown, and the settings window at scale 2.
+# in, the countdown running beside it, the full-screen countdown, and the settings window at scale 2;
+# then, on a desktop of two screens, the full-screen countdown on the projector.
 #   scripts/screenshots.sh [binary, default build/countdown]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +43,24 @@ shoot() { # settings | window | full
     stop_program
 }
 
+# The full-screen countdown on the projector, run again by the last step below on a two-screen display.
+if [ "$binary" = --on-two-screens ]; then
+    binary=$2
+    start_settings
+    # The settings window dragged onto the projector, the screen right of the laptop's 1368 pixels.
+    xdotool windowmove --sync "$settings" 1600 120
+    x_type_at "$settings" "$POINT_MINUTES_BOX" 45
+    x_type_at "$settings" "$POINT_BEFORE_BOX" "距离考试结束还有"
+    x_click "$settings" "$POINT_FULL_SCREEN_OPTION"
+    x_click "$settings" "$POINT_START_BUTTON"
+    x_wait_windows "$x_program" 2 30 "no countdown window after pressing 设置"
+    sleep 2.6
+    # The laptop left, the projector right, as RandR arranges them.
+    import -window root -crop 2392x768+0+0 +repage -resize 50% "$out/projector.png"
+    stop_program
+    exit 0
+fi
+
 x_session_start 1024x640
 shoot settings
 shoot window
@@ -54,4 +73,7 @@ start_settings QT_SCALE_FACTOR=2
 settle
 import -window root -crop 560x1090+92+92 +repage "$out/settings-scale2.png"
 stop_program
+x_session_end
+
+tests/projector/with_two_screens.sh "$0" --on-two-screens "$binary"
 echo "screenshots written to $out/"

@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
-    weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+    weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-dbusmock libxss1 libxfixes3
     fonts-noto-cjk libx11-dev
     fcitx5-frontend-qt6
     desktop-file-utils appstream dpkg-dev

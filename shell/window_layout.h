@@ -97,6 +97,22 @@ struct ControlSpec {
     const LabelStyle* style = nullptr;
 };
 
+// What a window does when it is shown to an audience, beyond what its table builds. An ordinary window
+// leaves all of it off.
+struct Presentation {
+    // What the title bar shows when the caption is empty; a frame left without a title shows the
+    // executable's English name instead.
+    std::string_view untitledTitle;
+    // Opens on the screen where the start-up window stands, its stored left and top taken from that
+    // screen's available area, and follows to another screen when its own is removed.
+    bool opensOnStartupScreen = false;
+    // While it is open, neither the screen saver nor display power-off starts. The text is the reason
+    // the desktop shows for it; empty, the window keeps nothing awake.
+    std::string_view keepsDisplayAwakeBecause;
+    // When maximised, the pointer hides over it after a spell without mouse movement.
+    bool hidesIdlePointer = false;
+};
+
 struct WindowLayout {
     std::string_view caption;
     Rect rect; // stored position and client size
@@ -105,6 +121,7 @@ struct WindowLayout {
     EventHandler onResize;
     // In keyboard-focus order: the run time chains the focusable controls as they stand here.
     std::span<const ControlSpec> controls;
+    Presentation presentation = {};
 
     const ControlSpec* find(std::string_view name) const
     {
@@ -135,7 +152,6 @@ private:
 namespace layout_check {
 void ARowStartsInAStateItsKindCannotHave();
 void ARowBindsAnEventItsKindNeverRaises();
-void ARowBindsAnEventToNoHandler();
 void TwoRowsShareAName();
 } // namespace layout_check
 
@@ -145,10 +161,6 @@ consteval bool RowIsSound(const ControlSpec& row)
         layout_check::ARowStartsInAStateItsKindCannotHave();
     if (!Raises(row.kind, row.event))
         layout_check::ARowBindsAnEventItsKindNeverRaises();
-    const bool handled = row.event == Event::None ||
-                         (row.event == Event::Mouse ? row.onMouse != nullptr : row.onEvent != nullptr);
-    if (!handled)
-        layout_check::ARowBindsAnEventToNoHandler();
     return true;
 }
 

@@ -95,6 +95,8 @@ public:
     virtual Text IntegerToText(std::int32_t value) = 0;
 
 protected:
+    // The window given to LoadStartupWindow, once it was given.
+    std::optional<Window> startupWindow() const { return m_startupWindow; }
     // Takes down one open window, its timer and any dialog it shows; nothing for a closed window.
     virtual void closeWindow(Window window) = 0;
     // Makes RunMessageLoop return: now if it runs, at once when it is called later.

@@ -1,0 +1,40 @@
+#pragma once
+// Where a window opens on a desktop of several screens, as a plain function of rectangles: on the
+// screen that holds the start-up window, at its stored offset from that screen's available area, and
+// always inside that area. It knows no toolkit; the caller hands it the screens as the toolkit sees
+// them, in device-independent pixels of one desktop, the primary screen first.
+
+#include <cstddef>
+#include <span>
+
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return left + width; } // one past the last column
+    int bottom() const { return top + height; }
+    bool operator==(const ScreenRect&) const = default;
+};
+
+struct ScreenArea {
+    ScreenRect geometry;  // the whole screen
+    ScreenRect available; // less the panels and docks
+};
+
+struct WindowPlacement {
+    std::size_t screen; // index into the screens given; 0 when none was given
+    ScreenRect rect;
+};
+
+// The screen that shows the most of `anchor`; when none shows any of it, the one nearest to its
+// centre; on a tie, the earlier one. 0 for an empty list.
+std::size_t ScreenHolding(std::span<const ScreenArea> screens, ScreenRect anchor);
+
+// The rectangle moved, and shrunk where it is larger, to lie wholly inside `area`.
+ScreenRect FitInside(ScreenRect rect, ScreenRect area);
+
+// `stored` is the window's table rectangle, its left and top an offset from the available area's
+// top-left corner of whichever screen `anchor` stands on. Without screens it stays as stored.
+WindowPlacement PlaceWindow(std::span<const ScreenArea> screens, ScreenRect anchor, ScreenRect stored);

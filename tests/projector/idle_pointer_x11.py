@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+"""The real program on X11 hides the pointer over its maximised countdown window when it rests.
+
+With 全屏倒计时 checked, the pointer over the countdown window vanishes once it has not moved for 3 s,
+shows again at the next move, and a press on the line, the pointer hidden, still opens the font
+dialog. The pointer is read as the X server draws it (XFixes). Every wait has a deadline; on failure
+the program is ended and the failing step is named. Run it on an X display with a window manager
+(see with_x_session.sh).
+"""
+
+import ctypes
+import os
+import subprocess
+import sys
+import time
+
+# Points in the settings window's client area, from its layout table.
+FULL_SCREEN_OPTION = (30, 28)
+SECONDS_BOX = (203, 158)
+START_BUTTON = (225, 47)
+
+
+class CursorImage(ctypes.Structure):
+    _fields_ = [('x', ctypes.c_short), ('y', ctypes.c_short), ('width', ctypes.c_ushort),
+                ('height', ctypes.c_ushort), ('xhot', ctypes.c_ushort), ('yhot', ctypes.c_ushort),
+                ('cursor_serial', ctypes.c_ulong), ('pixels', ctypes.POINTER(ctypes.c_ulong)),
+                ('atom', ctypes.c_ulong), ('name', ctypes.c_char_p)]
+
+
+def pointer_drawn():
+    """Whether the pointer the X server shows has a single pixel that is not transparent."""
+    xlib = ctypes.CDLL('libX11.so.6')
+    xfixes = ctypes.CDLL('libXfixes.so.3')
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
+    display = xlib.XOpenDisplay(None)
+    image = xfixes.XFixesGetCursorImage(display)
+    cursor = image.contents
+    drawn = any(cursor.pixels[i] & 0xff000000 for i in range(cursor.width * cursor.height))
+    xlib.XFree(image)
+    xlib.XCloseDisplay(display)
+    return drawn
+
+
+def fail(step):
+    print(f"pointer: {step}", file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(seconds, what, probe):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.1)
+    fail(f"{what} within {seconds} s")
+
+
+def run(*command):
+    return subprocess.run(command, capture_output=True, text=True, check=False).stdout
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM='xcb'))
+    try:
+        drive(program)
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            try:
+                program.wait(10)
+            except subprocess.TimeoutExpired:
+                program.kill()
+
+
+def drive(program):
+    def windows():
+        if program.poll() is not None:
+            fail(f"the program ended with exit code {program.returncode}")
+        return run('xdotool', 'search', '--onlyvisible', '--pid', str(program.pid)).split()
+
+    settings = wait_for(40, "the settings window did not appear", windows)[0]
+
+    def click(point):
+        run('xdotool', 'mousemove', '--window', settings, str(point[0]), str(point[1]), 'click', '1')
+
+    run('xdotool', 'windowactivate', '--sync', settings)
+    click(FULL_SCREEN_OPTION)
+    click(SECONDS_BOX)
+    run('xdotool', 'type', '--delay', '40', '600')
+    click(START_BUTTON)
+    countdown = wait_for(30, "no countdown window after pressing 设置",
+                         lambda: [w for w in windows() if w != settings])[0]
+    wait_for(30, "the countdown window was not maximised",
+             lambda: '_NET_WM_STATE_MAXIMIZED_VERT' in run('xprop', '-id', countdown, '_NET_WM_STATE'))
+
+    run('xdotool', 'mousemove', '--window', countdown, '300', '200')
+    wait_for(15, "the pointer still shows over the maximised countdown window after 3 s at rest",
+             lambda: not pointer_drawn())
+    run('xdotool', 'mousemove', '--window', countdown, '320', '220')
+    wait_for(10, "the pointer did not come back at a move", pointer_drawn)
+    wait_for(15, "the pointer did not hide again", lambda: not pointer_drawn())
+
+    run('xdotool', 'click', '1')
+    wait_for(30, "a press on the line, the pointer hidden, did not open the font dialog",
+             lambda: len(windows()) >= 3)
+    print("pointer: hidden over the maximised countdown window at rest, back at a move; "
+          "a press on the line opens the font dialog")
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""The real program as a screen reader meets it, with python-dbusmock on the session bus.
+
+Each option of the settings window is met once, as a check box named by its caption, and toggles; the
+countdown window's frame is named 倒计时. While it is open, the desktop service given (portal, the
+default, or screensaver) holds one request for it, also through a hundred more presses of 设置, and lets
+it go when the window closes itself at zero; with none, no service answers and the countdown runs on
+all the same. Runs on X11 or Wayland, inside dbus-run-session (see with_x_session.sh and
+../wayland/with_weston.sh). Every wait has a deadline; on failure the program is ended and the failing
+step is named.
+    screen_reader_and_awake.py BINARY [portal|screensaver|none]
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+
+import dbus
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVICES = {
+    'portal': ('org.freedesktop.portal.Desktop', '/org/freedesktop/portal/desktop', 'portal_inhibit_mock.py'),
+    'screensaver': ('org.freedesktop.ScreenSaver', '/org/freedesktop/ScreenSaver', 'screensaver_mock.py'),
+    'none': None,
+}
+OPTIONS = ["全屏倒计时", "倒计时完毕是否关闭倒计时页面", "倒计时完毕是否显示内容"]
+
+
+def fail(step):
+    print(f"projector: {step}", file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(seconds, what, probe):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.2)
+    fail(f"{what} within {seconds} s")
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def main():
+    binary = sys.argv[1]
+    kind = sys.argv[2] if len(sys.argv) > 2 else 'portal'
+    service = SERVICES[kind]
+    mock = None
+    program = None
+    try:
+        if service:
+            name, path, template = service
+            mock = subprocess.Popen([sys.executable, '-m', 'dbusmock', '--template', os.path.join(HERE, template)],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for(20, f"no mock of {name} on the bus", lambda: dbus.SessionBus().name_has_owner(name))
+        program = subprocess.Popen([binary], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        drive(program, kind, service)
+    finally:
+        for process in (program, mock):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+
+def drive(program, kind, service):
+    def holder():
+        name, path, _ = service
+        state = dbus.SessionBus().get_object(name, path).State(dbus_interface='org.countdown.Test')
+        return json.loads(state)
+
+    def application():
+        if program.poll() is not None:
+            fail(f"the program ended with exit code {program.returncode}")
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == program.pid and app.get_child_count() > 0:
+                return app
+        return None
+
+    app = wait_for(40, "the settings window did not appear", application)
+    settings = app.get_child_at_index(0)
+    wait_for(10, "the settings window has no controls", lambda: settings.get_child_count() > 0)
+    nodes = list(descendants(settings))
+    for caption in OPTIONS:
+        named = [node for node in nodes if node.get_name() == caption]
+        if len(named) != 1:
+            fail(f"{caption} is met {len(named)} times: {[node.get_role_name() for node in named]}")
+        if named[0].get_role_name() != "check box":
+            fail(f"{caption} is met as a {named[0].get_role_name()}")
+        if not named[0].get_state_set().contains(Atspi.StateType.FOCUSABLE):
+            fail(f"{caption} cannot take the keyboard focus")
+    print("projector: each option is met once, as a check box")
+
+    def find(role, name):
+        for node in descendants(settings):
+            if node.get_role_name() == role and node.get_name() == name:
+                return node
+        return fail(f"no {role} named {name}")
+
+    # Closed by itself at zero, so that its request must go with it.
+    close_at_zero = find("check box", OPTIONS[1])
+    close_at_zero.do_action(0)
+    wait_for(10, f"{OPTIONS[1]} did not toggle",
+             lambda: close_at_zero.get_state_set().contains(Atspi.StateType.CHECKED))
+    find("text", "秒").set_text_contents("4")
+    if service and holder()['asked']:
+        fail(f"the program asked the {kind} service before its countdown window opened")
+    button = find("push button", "设置")
+    button.do_action(0)
+
+    def countdown_frame():
+        application()
+        for i in range(app.get_child_count()):
+            window = app.get_child_at_index(i)
+            if window is not None and window.get_name() != settings.get_name():
+                return window
+        return None
+
+    frame = wait_for(30, "no countdown window after pressing 设置", countdown_frame)
+    if frame.get_name() != "倒计时":
+        fail(f"the countdown window is named {frame.get_name()!r}")
+    if not service:
+        # Nobody to ask: the countdown runs down to zero and closes, and the program goes on.
+        wait_for(30, "the countdown window did not close itself at zero", lambda: app.get_child_count() == 1)
+        application()
+        print("projector: with no service to ask, the countdown ran to zero and the program goes on")
+        return
+    wait_for(20, f"the {kind} service was not asked to keep the display awake",
+             lambda: len(holder()['held']) == 1)
+    if kind == 'portal':
+        window, flags, _ = holder()['asked'][0]
+        on_x11 = os.environ.get('QT_QPA_PLATFORM') == 'xcb'
+        if flags != 8 or (window.startswith('x11:') != on_x11):
+            fail(f"the portal was asked with window {window!r} and flags {flags}")
+    for _ in range(100):
+        button.do_action(0)
+    state = holder()
+    if len(state['asked']) != 1 or len(state['held']) != 1:
+        fail(f"a hundred presses of 设置 left the {kind} service with {state}")
+    wait_for(30, "the hold was not let go when the window closed itself at zero",
+             lambda: not holder()['held'])
+    application()
+    print(f"projector: the countdown window is named 倒计时 and held the {kind} service once while open")
+
+
+if __name__ == "__main__":
+    main()

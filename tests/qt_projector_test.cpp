@@ -1,0 +1,251 @@
+// The countdown window in front of an audience: the screen it opens on, the pointer over it, its title,
+// and the options as a screen reader meets them. Run on two offscreen screens, on X11 and on Wayland;
+// what a platform cannot show (placement where the compositor places) is skipped there, saying so.
+
+#include "countdown/countdown_window.h"
+#include "qtruntime/font_dialog.h"
+#include "qtruntime/idle_pointer.h"
+#include "qtruntime/qt_application.h"
+#include "qtruntime/qt_window_runtime.h"
+#include "qtruntime/screen_placement.h"
+#include "settings/settings_window.h"
+#include "tests/qt_runtime_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+class QtProjectorTest : public QObject, private QtRuntimeFixture {
+    Q_OBJECT
+
+private:
+    bool m_unplugged = false;
+
+    template <typename T> T* setting(ControlRef ref) { return qobject_cast<T*>(runtime->control(ref)); }
+    QWidget* settings() { return runtime->widget(Window::SettingsWindow); }
+    QWidget* window() { return runtime->widget(Window::CountdownWindow); }
+    QLabel* line() { return qobject_cast<QLabel*>(runtime->control(Countdown::透明标签1)); }
+    void start(bool fullScreen)
+    {
+        setting<QCheckBox>(Settings::选择框1)->setChecked(fullScreen);
+        setting<QLineEdit>(Settings::编辑框_秒)->setText(QStringLiteral("600"));
+        QTest::mouseClick(setting<QPushButton>(Settings::按钮1), Qt::LeftButton);
+        QVERIFY(window());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        if (fullScreen)
+            QTRY_VERIFY(window()->isMaximized());
+    }
+    template <typename T> T* attached()
+    {
+        for (QObject* child : window()->children())
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+        return nullptr;
+    }
+    static QScreen* projector() { return QGuiApplication::screens().value(1); }
+    static bool compositorPlaces() { return QGuiApplication::platformName() == QStringLiteral("wayland"); }
+    static int xrandr(const QStringList& arguments)
+    {
+        return QProcess::execute(QStringLiteral("xrandr"), arguments);
+    }
+    static bool pointerHidden(QWidget* widget) { return widget->cursor().shape() == Qt::BlankCursor; }
+    // As the platform delivers a move, without warping the pointer, which Wayland does not allow.
+    void moveOverLine(QPoint at) { QTest::mouseMove(window()->windowHandle(), line()->mapTo(window(), at)); }
+
+private slots:
+    void init() { QVERIFY(startProgram()); }
+    void cleanup()
+    {
+        endProgram();
+        if (m_unplugged) {
+            m_unplugged = false;
+            QCOMPARE(xrandr({QStringLiteral("--output"), qEnvironmentVariable("COUNTDOWN_PROJECTOR_OUTPUT"),
+                             QStringLiteral("--mode"), QStringLiteral("1024x768"),
+                             QStringLiteral("--right-of"), qEnvironmentVariable("COUNTDOWN_LAPTOP_OUTPUT")}),
+                     0);
+            QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, 20'000);
+        }
+    }
+
+    void opensOnTheScreenOfTheSettingsWindow_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("normal size, at the stored offset") << false;
+        QTest::newRow("full screen, maximised there") << true;
+    }
+    void opensOnTheScreenOfTheSettingsWindow()
+    {
+        if (compositorPlaces())
+            QSKIP("on Wayland the compositor places windows");
+        if (!projector())
+            QSKIP("this display has one screen");
+        QFETCH(bool, fullScreen);
+        const QRect area = projector()->availableGeometry();
+        settings()->move(area.x() + 150, area.y() + 60);
+        QTRY_COMPARE(settings()->screen(), projector());
+
+        start(fullScreen);
+        QCOMPARE(window()->screen(), projector());
+        if (fullScreen)
+            QTRY_COMPARE(window()->frameGeometry(), area);
+        else
+            QTRY_COMPARE(window()->frameGeometry().topLeft(), area.topLeft() + QPoint(50, 50));
+        QVERIFY2(area.contains(window()->frameGeometry()), "the window reaches off its screen");
+    }
+
+    void followsToARemainingScreenWhenItsOwnIsRemoved_data() { opensOnTheScreenOfTheSettingsWindow_data(); }
+    void followsToARemainingScreenWhenItsOwnIsRemoved()
+    {
+        if (compositorPlaces())
+            QSKIP("on Wayland the compositor places windows");
+        if (!projector())
+            QSKIP("this display has one screen");
+        QFETCH(bool, fullScreen);
+        settings()->move(projector()->availableGeometry().topLeft() + QPoint(150, 60));
+        QTRY_COMPARE(settings()->screen(), projector());
+        start(fullScreen);
+        QTRY_COMPARE(window()->screen(), projector());
+
+        // Qt announces the removal while the screen is still listed, as here.
+        attached<ScreenFollower>()->screenRemoved(projector());
+        QScreen* laptop = QGuiApplication::primaryScreen();
+        QTRY_COMPARE(window()->screen(), laptop);
+        QCOMPARE(window()->isMaximized(), fullScreen);
+        if (fullScreen)
+            QTRY_COMPARE(window()->frameGeometry(), laptop->availableGeometry());
+        else
+            QTRY_COMPARE(window()->frameGeometry().topLeft(),
+                         laptop->availableGeometry().topLeft() + QPoint(50, 50));
+    }
+
+    // A real unplugging, where the display can do it (see projector/with_two_screens.sh).
+    void followsWhenTheProjectorIsUnplugged_data() { opensOnTheScreenOfTheSettingsWindow_data(); }
+    void followsWhenTheProjectorIsUnplugged()
+    {
+        const QString output = qEnvironmentVariable("COUNTDOWN_PROJECTOR_OUTPUT");
+        if (output.isEmpty() || !projector())
+            QSKIP("no projector on this display to unplug");
+        QFETCH(bool, fullScreen);
+        settings()->move(projector()->availableGeometry().topLeft() + QPoint(150, 60));
+        QTRY_COMPARE(settings()->screen(), projector());
+        start(fullScreen);
+        QTRY_COMPARE(window()->screen(), projector());
+
+        QCOMPARE(xrandr({QStringLiteral("--output"), output, QStringLiteral("--off")}), 0);
+        m_unplugged = true;
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, 20'000);
+        QScreen* laptop = QGuiApplication::primaryScreen();
+        QTRY_COMPARE(window()->screen(), laptop);
+        QTRY_COMPARE(window()->isMaximized(), fullScreen);
+        if (fullScreen)
+            QTRY_COMPARE(window()->frameGeometry(), laptop->availableGeometry());
+        else
+            QTRY_VERIFY2(laptop->availableGeometry().contains(window()->frameGeometry()),
+                         "the window was left off the remaining screen");
+    }
+
+    void thePointerHidesOverTheMaximisedWindowWhenIdleAndShowsAtAMove()
+    {
+        start(true);
+        IdlePointer* idle = attached<IdlePointer>();
+        QVERIFY(idle);
+        moveOverLine(QPoint(40, 40));
+        QVERIFY(!pointerHidden(window()));
+        QTRY_VERIFY2_WITH_TIMEOUT(pointerHidden(window()), "the pointer still shows after 3 s without a move",
+                                  10'000);
+        QVERIFY2(line()->cursor().shape() == Qt::BlankCursor, "the line has a pointer of its own");
+
+        moveOverLine(QPoint(60, 50));
+        QTRY_VERIFY2(!pointerHidden(window()), "a move did not bring the pointer back");
+        QTRY_VERIFY_WITH_TIMEOUT(pointerHidden(window()), 10'000);
+
+        // A press on the line still opens the font dialog, the pointer hidden or not.
+        bool dialogOpened = false;
+        QTimer::singleShot(50, settings(), [this, &dialogOpened] {
+            if (FontColourDialog* dialog = runtime->openDialog(Window::CountdownWindow)) {
+                dialogOpened = true;
+                dialog->reject();
+            }
+        });
+        QTest::mouseClick(line(), Qt::LeftButton, {}, QPoint(60, 50));
+        QVERIFY2(dialogOpened, "a press on the line did not open the font dialog");
+    }
+
+    void theSettingsWindowAndANormalSizeCountdownWindowKeepThePointer()
+    {
+        start(false);
+        IdlePointer* idle = attached<IdlePointer>();
+        QVERIFY(idle);
+        moveOverLine(QPoint(40, 40));
+        QVERIFY2(!idle->armed(), "the pointer would hide over a window of normal size");
+
+        // Maximised and back: the pointer shows and stays.
+        window()->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(window()->isMaximized());
+        moveOverLine(QPoint(50, 40));
+        QTRY_VERIFY_WITH_TIMEOUT(pointerHidden(window()), 10'000);
+        window()->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!window()->isMaximized());
+        QVERIFY(!pointerHidden(window()));
+        QVERIFY(!idle->armed());
+        QVERIFY(!pointerHidden(settings()));
+    }
+
+    void theCountdownWindowIsTitledInChinese()
+    {
+        start(false);
+        QCOMPARE(window()->windowTitle(), QStringLiteral("倒计时"));
+        QCOMPARE(window()->windowHandle()->title(), QStringLiteral("倒计时"));
+        QCOMPARE(settings()->windowTitle(), QStringLiteral("倒计时设置"));
+    }
+
+    void aScreenReaderMeetsEachOptionOnceAsACheckBox_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("全屏倒计时") << 0 << "全屏倒计时";
+        QTest::newRow("倒计时完毕是否关闭倒计时页面") << 1 << "倒计时完毕是否关闭倒计时页面";
+        QTest::newRow("倒计时完毕是否显示内容") << 2 << "倒计时完毕是否显示内容";
+    }
+    void aScreenReaderMeetsEachOptionOnceAsACheckBox()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, caption);
+        const ControlRef options[] = {Settings::选择框1, Settings::选择框2, Settings::选择框3};
+        QList<QAccessibleInterface*> named;
+        QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(settings())};
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* node = pending.takeFirst();
+            if (node->text(QAccessible::Name) == caption)
+                named.append(node);
+            for (int i = 0; i < node->childCount(); ++i)
+                pending.append(node->child(i));
+        }
+        QCOMPARE(named.size(), 1);
+        QAccessibleInterface* option = named.constFirst();
+        QCOMPARE(option->role(), QAccessible::CheckBox);
+        QVERIFY(option->state().focusable);
+        QVERIFY(setting<QCheckBox>(options[box])->focusPolicy() & Qt::TabFocus);
+
+        auto* checkBox = setting<QCheckBox>(options[box]);
+        QVERIFY(!checkBox->isChecked());
+        option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY2(checkBox->isChecked(), "the option does not toggle through its accessible action");
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    PrepareApplication();
+    QtProjectorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "qt_projector_test.moc"
