@@ -5,6 +5,7 @@
 #include "win32runtime/controls.h"
 #include "win32runtime/font_dialog.h"
 #include "win32runtime/program_text.h"
+#include "win32runtime/window_presentation.h"
 
 #include <cstdio>
 #include <utility>
@@ -99,6 +100,8 @@ void Win32WindowRuntime::OpenWindow(Window window)
             CloseWindow(window);
     };
     SizeToLayout(*opened, m_layouts[window]);
+    const std::optional<Window> startup = startupWindow();
+    PresentBeforeCreation(*opened, m_layouts[window], startup ? handle(*startup) : nullptr);
     if (EventHandler created = m_layouts[window].onCreate) {
         HandlerScope running;
         created();
@@ -107,6 +110,7 @@ void Win32WindowRuntime::OpenWindow(Window window)
     if (built(window) != opened)
         return;
     ShowWindow(opened->handle, opened->shownState);
+    PresentWhenShown(*opened, m_layouts[window]);
     // The keyboard starts at the first control that takes it.
     if (HWND first = GetNextDlgTabItem(opened->handle, nullptr, FALSE))
         SetFocus(first);

@@ -3,6 +3,7 @@
 #include "win32runtime/controls.h"
 #include "win32runtime/grid_timer.h"
 #include "win32runtime/program_text.h"
+#include "win32runtime/window_presentation.h"
 
 #include <utility>
 #include <vector>
@@ -80,6 +81,8 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     BuiltWindow* window = windowOf(handle);
     if (!window)
         return DefWindowProcW(handle, message, wParam, lParam);
+    if (LRESULT result = 0; PresentationMessage(*window, message, wParam, lParam, result))
+        return result;
     switch (message) {
     case WM_CLOSE:
         // The user closing it, by its close button, Alt+F4 or the task bar.
@@ -183,6 +186,7 @@ void RetireWindow(std::unique_ptr<BuiltWindow> window)
         return;
     for (auto& [name, control] : window->controls)
         AdapterOf(control.kind).close(control);
+    EndPresentation(*window);
     ShowWindow(window->handle, SW_HIDE);
     if (runningHandlers == 0)
         window.reset();

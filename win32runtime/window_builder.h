@@ -41,6 +41,11 @@ struct BuiltWindow {
     bool complete = false;
     // A window state asked for before the window is shown, which showing it applies.
     int shownState = SW_SHOWNORMAL;
+    // Presentation (window_presentation.h).
+    bool keepsAwake = false;
+    bool hidesIdlePointer = false;
+    bool pointerHidden = false;
+    POINT lastPointer{-1, -1};
 };
 
 // The window is built hidden at its stored place, with every control; SizeToLayout then gives it its

@@ -336,6 +336,29 @@ TEST_F(CountdownProgram, FullScreenMaximisesTheCountdownWindow)
     EXPECT_EQ(label.bottom, client.bottom);
 }
 
+TEST_F(CountdownProgram, OnAProjectorTheWindowIsNamedAndThePointerHidesWhileTheMouseIsStill)
+{
+    check(L"全屏倒计时");
+    start(L"0", L"5", L"0");
+    ASSERT_TRUE(eventually([this] { return IsZoomed(countdownWindow()) != FALSE; }))
+        << "step: the countdown window is not maximised";
+    EXPECT_EQ(textOf(countdownWindow()), L"倒计时") << "the task bar and Alt+Tab show this name";
+
+    const auto pointerShows = [] {
+        CURSORINFO pointer{};
+        pointer.cbSize = sizeof pointer;
+        return GetCursorInfo(&pointer) && pointer.hCursor != nullptr;
+    };
+    RECT frame{};
+    GetWindowRect(countdownWindow(), &frame);
+    const POINT centre{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+    SetCursorPos(centre.x, centre.y);
+    EXPECT_TRUE(eventually([&] { return !pointerShows(); }))
+        << "step: the pointer still shows over the line after the mouse stood still";
+    SetCursorPos(centre.x + 40, centre.y + 40);
+    EXPECT_TRUE(eventually(pointerShows)) << "step: the pointer stayed hidden after the mouse moved";
+}
+
 TEST_F(CountdownProgram, FontDialogOffersTheLineLookAndKeepsOnlyAConfirmedChoice)
 {
     start(L"1", L"0", L"0");

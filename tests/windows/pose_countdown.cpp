@@ -72,7 +72,8 @@ void print(HWND window)
     RECT rect{};
     GetWindowRect(window, &rect);
     if (FILE* file = _wfopen(rectangleFile, L"w")) {
-        std::fprintf(file, "%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top, rect.left, rect.top);
+        std::fprintf(file, "%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top, rect.left,
+                     rect.top);
         std::fclose(file);
     }
 }
