@@ -13,7 +13,7 @@ packages=(
     fonts-noto-cjk libx11-dev
     fcitx5-frontend-qt6
     desktop-file-utils appstream dpkg-dev
-    g++-mingw-w64-x86-64-posix wine wine64 fonts-wine locales fonts-wqy-microhei nsis
+    g++-mingw-w64-x86-64-posix wine wine64 locales fonts-wqy-microhei nsis
 )
 # scripts/fuzz.sh asks for clang with its libFuzzer runtime as well.
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
