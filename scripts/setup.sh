@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
     weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-    fonts-noto-cjk libx11-dev
+    fonts-noto-cjk libx11-dev libfontconfig-dev
     fcitx5-frontend-qt6
     desktop-file-utils appstream dpkg-dev
 )
