@@ -3,7 +3,6 @@
 #include "shell/program.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <thread>
@@ -31,9 +30,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (fontConfiguration.joinable())
         fontConfiguration.join();
-    // Qt's font database is built from that configuration; on the second core too, while the
-    // settings window's controls are made, which wait for it only when they first measure text.
-    std::jthread fontDatabase([] { QFontDatabase::families(); });
     // Closing the settings window ends the program; the countdown window alone never does.
     QApplication::setQuitOnLastWindowClosed(false);
     // The program speaks Chinese, so Qt's own dialogs (the font and colour choosers) do too.
