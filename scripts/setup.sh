@@ -10,7 +10,7 @@ packages=(
     xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-dbusmock libxss1 libxfixes3
-    fonts-noto-cjk libx11-dev
+    fonts-noto-cjk libx11-dev libfontconfig-dev
     fcitx5-frontend-qt6
     desktop-file-utils appstream dpkg-dev
     g++-mingw-w64-x86-64-posix wine wine64 locales fonts-wqy-microhei nsis
