@@ -12,12 +12,8 @@ import ctypes
 import os
 import subprocess
 import sys
-import time
 
-# Points in the settings window's client area, from its layout table.
-FULL_SCREEN_OPTION = (30, 28)
-SECONDS_BOX = (203, 158)
-START_BUTTON = (225, 47)
+from driving import StepFailed, end, run, settings_points, wait_for
 
 
 class CursorImage(ctypes.Structure):
@@ -45,42 +41,22 @@ def pointer_drawn():
     return drawn
 
 
-def fail(step):
-    print(f"pointer: {step}", file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(seconds, what, probe):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(f"{what} within {seconds} s")
-
-
-def run(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=False).stdout
-
-
 def main():
+    points = settings_points(sys.argv[2])
     program = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM='xcb'))
     try:
-        drive(program)
+        drive(program, points)
+    except StepFailed as failure:
+        print(f"pointer: {failure}", file=sys.stderr)
+        sys.exit(1)
     finally:
-        if program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(10)
-            except subprocess.TimeoutExpired:
-                program.kill()
+        end(program)
 
 
-def drive(program):
+def drive(program, points):
     def windows():
         if program.poll() is not None:
-            fail(f"the program ended with exit code {program.returncode}")
+            raise StepFailed(f"the program ended with exit code {program.returncode}")
         return run('xdotool', 'search', '--onlyvisible', '--pid', str(program.pid)).split()
 
     settings = wait_for(40, "the settings window did not appear", windows)[0]
@@ -89,10 +65,10 @@ def drive(program):
         run('xdotool', 'mousemove', '--window', settings, str(point[0]), str(point[1]), 'click', '1')
 
     run('xdotool', 'windowactivate', '--sync', settings)
-    click(FULL_SCREEN_OPTION)
-    click(SECONDS_BOX)
+    click(points['选择框1'])
+    click(points['编辑框_秒'])
     run('xdotool', 'type', '--delay', '40', '600')
-    click(START_BUTTON)
+    click(points['按钮1'])
     countdown = wait_for(30, "no countdown window after pressing 设置",
                          lambda: [w for w in windows() if w != settings])[0]
     wait_for(30, "the countdown window was not maximised",

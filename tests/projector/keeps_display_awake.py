@@ -17,33 +17,16 @@ import sys
 import time
 
 import dbus
+from driving import StepFailed as Failure
+from driving import end, run, settings_points, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PORTAL = ('org.freedesktop.portal.Desktop', '/org/freedesktop/portal/desktop', 'portal_inhibit_mock.py')
 SCREEN_SAVER = ('org.freedesktop.ScreenSaver', '/org/freedesktop/ScreenSaver', 'screensaver_mock.py')
-# Points in the settings window's client area, from its layout table.
-SECONDS_BOX = (203, 158)
-START_BUTTON = (225, 47)
+# Where the settings window's controls lie, read at start.
+points = {}
 
 started = []
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(seconds, what, probe):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    raise Failure(f"{what} within {seconds} s")
-
-
-def run(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=False).stdout
 
 
 def start_mock(service):
@@ -81,13 +64,13 @@ class Program:
         return others[0] if others else None
 
     def click_start(self, times=1):
-        x, y = START_BUTTON
+        x, y = points['按钮1']
         run('xdotool', 'windowactivate', '--sync', str(self.settings))
         run('xdotool', 'mousemove', '--window', str(self.settings), str(x), str(y),
             'click', '--repeat', str(times), '--delay', '1', '1')
 
     def open_countdown(self, seconds='600'):
-        x, y = SECONDS_BOX
+        x, y = points['编辑框_秒']
         run('xdotool', 'mousemove', '--window', str(self.settings), str(x), str(y), 'click', '1')
         run('xdotool', 'key', 'ctrl+a')
         run('xdotool', 'type', '--delay', '40', seconds)
@@ -240,6 +223,7 @@ def x_screen_saver_suspended_on_a_bare_session(binary):
 
 def main():
     binary = sys.argv[1]
+    points.update(settings_points(sys.argv[2]))
     cases = [portal_holds_one_request_while_the_countdown_window_is_open,
              a_late_portal_answer_is_let_go_when_it_comes,
              screen_saver_service_when_no_portal_answers,
@@ -252,12 +236,7 @@ def main():
             return 1
         finally:
             for process in reversed(started):
-                if process.poll() is None:
-                    process.terminate()
-                    try:
-                        process.wait(10)
-                    except subprocess.TimeoutExpired:
-                        process.kill()
+                end(process)
             started.clear()
     return 0
 

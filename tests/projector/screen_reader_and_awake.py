@@ -15,12 +15,12 @@ import json
 import os
 import subprocess
 import sys
-import time
 
 import dbus
 import gi
 
 gi.require_version("Atspi", "2.0")
+from driving import StepFailed, descendants, end, wait_for  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -33,26 +33,7 @@ OPTIONS = ["全屏倒计时", "倒计时完毕是否关闭倒计时页面", "倒
 
 
 def fail(step):
-    print(f"projector: {step}", file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(seconds, what, probe):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.2)
-    fail(f"{what} within {seconds} s")
-
-
-def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
+    raise StepFailed(step)
 
 
 def main():
@@ -69,14 +50,12 @@ def main():
             wait_for(20, f"no mock of {name} on the bus", lambda: dbus.SessionBus().name_has_owner(name))
         program = subprocess.Popen([binary], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         drive(program, kind, service)
+    except StepFailed as failure:
+        print(f"projector: {failure}", file=sys.stderr)
+        sys.exit(1)
     finally:
-        for process in (program, mock):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        end(program)
+        end(mock)
 
 
 def drive(program, kind, service):

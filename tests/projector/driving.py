@@ -1,0 +1,54 @@
+"""What the scripts that drive the real program share: waits with a deadline that name the step that
+did not happen, running a tool, the program and the stand-ins ended whatever happens, and where the
+settings window's controls lie, as the window's own table says (the layout_points tool prints it).
+"""
+
+import subprocess
+import time
+
+
+class StepFailed(Exception):
+    pass
+
+
+def wait_for(seconds, what, probe, interval=0.1):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(interval)
+    raise StepFailed(f"{what} within {seconds} s")
+
+
+def run(*command):
+    return subprocess.run(command, capture_output=True, text=True, check=False).stdout
+
+
+def end(process):
+    if process is not None and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+
+
+def settings_points(layout_points):
+    """The middle of each control of the settings window, by name, in client coordinates."""
+    points = {}
+    for line in run(layout_points).splitlines():
+        name, x, y = line.split()
+        points[name] = (int(x), int(y))
+    if '按钮1' not in points:
+        raise StepFailed(f"no points from {layout_points}")
+    return points
+
+
+def descendants(node):
+    """Every node below an accessibility node, depth first."""
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
