@@ -35,16 +35,7 @@ x_session_track() {
     x_session_pids=("$1" "${x_session_pids[@]}")
 }
 
-# Polls a command until it succeeds or the deadline in seconds passes.
-x_wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 x_window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
@@ -62,14 +53,14 @@ x_session_start() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$x_session_dir/display" \
         >"$x_session_dir/xvfb.log" 2>&1 &
     x_session_track $!
-    x_wait_for 30 grep -q '^[0-9]' "$x_session_dir/display" ||
+    wait_for 30 grep -q '^[0-9]' "$x_session_dir/display" ||
         x_fail "the X server did not start within 30 s: $(tail -3 "$x_session_dir/xvfb.log")"
     export DISPLAY=":$(head -1 "$x_session_dir/display")"
 
     [ "$manager" = bare ] && return 0
     openbox >"$x_session_dir/openbox.log" 2>&1 &
     x_session_track $!
-    x_wait_for 30 x_window_manager_running ||
+    wait_for 30 x_window_manager_running ||
         x_fail "the window manager did not take over the display within 30 s"
 }
 
@@ -92,7 +83,7 @@ x_has_windows() { # pid count
 # x_wait_windows PID COUNT SECONDS WHAT: waits until the program shows COUNT windows; fails at once,
 # saying WHAT did not happen, when the program ends first or the deadline passes.
 x_wait_windows() {
-    x_wait_for "$3" x_has_windows "$1" "$2" || x_fail "$4 within $3 s"
+    wait_for "$3" x_has_windows "$1" "$2" || x_fail "$4 within $3 s"
     if ! kill -0 "$1" 2>/dev/null; then
         wait "$1" && code=0 || code=$?
         x_fail "$4: the program ended first, with exit code $code"

@@ -22,15 +22,7 @@ wine_session_end() {
     [ "$status" -eq 0 ] || echo "== windows: FAILED while $step" >&2
 }
 
-wine_wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/wait_for.sh"
 
 # wine_session_start BUILD_FOLDER [WIDTHxHEIGHT]
 wine_session_start() {
@@ -56,7 +48,7 @@ wine_session_start() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$wine_session_dir/display" \
         >"$wine_session_dir/xvfb.log" 2>&1 </dev/null &
     wine_session_xvfb=$!
-    wine_wait_for 30 grep -q '^[0-9]' "$wine_session_dir/display" || {
+    wait_for 30 grep -q '^[0-9]' "$wine_session_dir/display" || {
         echo "Xvfb: $(tail -3 "$wine_session_dir/xvfb.log")" >&2
         return 1
     }

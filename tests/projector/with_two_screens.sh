@@ -37,7 +37,7 @@ CONF
 Xorg -displayfd 3 -config "$x_session_dir/xorg.conf" -noreset -nolisten tcp \
     -logfile "$x_session_dir/xorg.log" 3>"$x_session_dir/display" >"$x_session_dir/xorg.out" 2>&1 &
 x_session_track $!
-x_wait_for 30 grep -qs '^[0-9]' "$x_session_dir/display" ||
+wait_for 30 grep -qs '^[0-9]' "$x_session_dir/display" ||
     x_fail "Xorg with the dummy driver did not start within 30 s: $(tail -3 "$x_session_dir/xorg.out")"
 export DISPLAY=":$(head -1 "$x_session_dir/display")"
 
@@ -49,6 +49,6 @@ export COUNTDOWN_LAPTOP_OUTPUT=DUMMY0 COUNTDOWN_PROJECTOR_OUTPUT=DUMMY1
 
 openbox >"$x_session_dir/openbox.log" 2>&1 &
 x_session_track $!
-x_wait_for 30 x_window_manager_running || x_fail "the window manager did not take over the display within 30 s"
+wait_for 30 x_window_manager_running || x_fail "the window manager did not take over the display within 30 s"
 export QT_QPA_PLATFORM=xcb
 "$@"

@@ -15,7 +15,7 @@ x_start_and_press "$binary" -- 编辑框_秒=2
 program=$x_program
 
 x_close "$x_settings"
-x_wait_for 30 eval '! kill -0 "$program" 2>/dev/null' ||
+wait_for 30 eval '! kill -0 "$program" 2>/dev/null' ||
     x_fail "the program did not end within 30 s of its settings window closing"
 wait "$program" && code=0 || code=$?
 [ "$code" -eq 0 ] || x_fail "the program ended with exit code $code"

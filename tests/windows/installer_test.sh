@@ -13,15 +13,7 @@ fail() {
     echo "installer test: $step: $*" >&2
     exit 1
 }
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
+source "$(dirname "$0")/../../scripts/lib/wait_for.sh"
 gone() { [ ! -e "$1" ]; }
 
 # A test run before may have left an installation behind.
