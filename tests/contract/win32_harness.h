@@ -4,6 +4,7 @@
 // font chooser once it is up.
 
 #include "tests/contract/contract_harness.h"
+#include "tests/windows/font_dialog_controls.h"
 #include "win32runtime/font_dialog.h"
 #include "win32runtime/program_text.h"
 #include "win32runtime/win32_window_runtime.h"
@@ -59,10 +60,7 @@ public:
     void answerNextDialog(const DialogAnswer& answer) override
     {
         AnswerNextFontDialog([answer](HWND dialog) {
-            // The chooser's controls, by their identifiers in the system's dialog template.
-            constexpr int strikeOutOption = 0x410;
-            constexpr int underlineOption = 0x411;
-            constexpr int colourBox = 0x473;
+            using namespace font_dialog_controls;
             const auto setOption = [dialog](int id, bool on) {
                 const HWND option = GetDlgItem(dialog, id);
                 if ((SendMessageW(option, BM_GETCHECK, 0, 0) == BST_CHECKED) != on)
@@ -71,15 +69,7 @@ public:
             setOption(underlineOption, answer.underline);
             setOption(strikeOutOption, answer.strikeOut);
             const auto wanted = static_cast<std::uint32_t>(answer.colour);
-            const COLORREF colour = RGB((wanted >> 16) & 0xFF, (wanted >> 8) & 0xFF, wanted & 0xFF);
-            const HWND colours = GetDlgItem(dialog, colourBox);
-            const auto count = SendMessageW(colours, CB_GETCOUNT, 0, 0);
-            for (LRESULT i = 0; i < count; ++i)
-                if (static_cast<COLORREF>(SendMessageW(colours, CB_GETITEMDATA, i, 0)) == colour) {
-                    SendMessageW(colours, CB_SETCURSEL, i, 0);
-                    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(colourBox, CBN_SELCHANGE),
-                                 reinterpret_cast<LPARAM>(colours));
-                }
+            ChooseColour(dialog, RGB((wanted >> 16) & 0xFF, (wanted >> 8) & 0xFF, wanted & 0xFF));
             const int button = answer.confirm ? IDOK : IDCANCEL;
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                          reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));

@@ -13,6 +13,7 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
 from driving import StepFailed, end, run, settings_points, wait_for
 
 

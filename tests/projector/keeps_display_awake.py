@@ -17,6 +17,7 @@ import sys
 import time
 
 import dbus
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
 from driving import StepFailed as Failure
 from driving import end, run, settings_points, wait_for
 

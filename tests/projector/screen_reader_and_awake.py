@@ -20,7 +20,8 @@ import dbus
 import gi
 
 gi.require_version("Atspi", "2.0")
-from driving import StepFailed, descendants, end, wait_for  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
+from driving import StepFailed, accessible_application, descendants, end, wait_for  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -65,14 +66,7 @@ def drive(program, kind, service):
         return json.loads(state)
 
     def application():
-        if program.poll() is not None:
-            fail(f"the program ended with exit code {program.returncode}")
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == program.pid and app.get_child_count() > 0:
-                return app
-        return None
+        return accessible_application(program)
 
     app = wait_for(40, "the settings window did not appear", application)
     settings = app.get_child_at_index(0)

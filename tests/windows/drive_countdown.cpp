@@ -3,6 +3,8 @@
 // with BM_CLICK, the display line read with WM_GETTEXT, windows closed with WM_CLOSE. Each test starts
 // the program afresh, waits for each step with a generous deadline, and ends the program if it fails.
 
+#include "font_dialog_controls.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,11 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 constexpr auto patience = 30s;
 
-// The font chooser's controls, by their identifiers in the system's dialog template.
-constexpr int faceBox = 0x470;
-constexpr int sizeBox = 0x472;
-constexpr int colourBox = 0x473;
-constexpr int underlineOption = 0x411;
+using namespace font_dialog_controls;
 
 std::wstring programPath()
 {
@@ -231,20 +229,6 @@ protected:
         return SendMessageW(colours, CB_GETITEMDATA, SendMessageW(colours, CB_GETCURSEL, 0, 0), 0);
     }
 
-    static bool chooseColour(HWND dialog, COLORREF colour)
-    {
-        const HWND colours = GetDlgItem(dialog, colourBox);
-        const auto count = SendMessageW(colours, CB_GETCOUNT, 0, 0);
-        for (LRESULT i = 0; i < count; ++i)
-            if (static_cast<COLORREF>(SendMessageW(colours, CB_GETITEMDATA, i, 0)) == colour) {
-                SendMessageW(colours, CB_SETCURSEL, i, 0);
-                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(colourBox, CBN_SELCHANGE),
-                             reinterpret_cast<LPARAM>(colours));
-                return true;
-            }
-        return false;
-    }
-
     void closeDialog(HWND dialog, int buttonId)
     {
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
@@ -368,7 +352,7 @@ TEST_F(CountdownProgram, FontDialogOffersTheLineLookAndKeepsOnlyAConfirmedChoice
     EXPECT_NE(textOf(GetDlgItem(dialog, faceBox)), L"");
     EXPECT_EQ(textOf(GetDlgItem(dialog, sizeBox)), L"14");
     EXPECT_EQ(selectedColour(dialog), RGB(0, 0, 0));
-    ASSERT_TRUE(chooseColour(dialog, RGB(255, 0, 0))) << "step: the dialog offers no red";
+    ASSERT_TRUE(ChooseColour(dialog, RGB(255, 0, 0))) << "step: the dialog offers no red";
     SendMessageW(GetDlgItem(dialog, underlineOption), BM_CLICK, 0, 0);
     closeDialog(dialog, IDOK);
 
@@ -377,7 +361,7 @@ TEST_F(CountdownProgram, FontDialogOffersTheLineLookAndKeepsOnlyAConfirmedChoice
     ASSERT_NE(dialog, nullptr) << "step: the font dialog did not open a second time";
     EXPECT_EQ(selectedColour(dialog), RGB(255, 0, 0));
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, underlineOption), BM_GETCHECK, 0, 0), BST_CHECKED);
-    ASSERT_TRUE(chooseColour(dialog, RGB(0, 0, 255)));
+    ASSERT_TRUE(ChooseColour(dialog, RGB(0, 0, 255)));
     closeDialog(dialog, IDCANCEL);
 
     dialog = openFontDialog();

@@ -52,3 +52,25 @@ def descendants(node):
         if child is not None:
             yield child
             yield from descendants(child)
+
+
+def find(node, role, name):
+    """The first node below this one with this role and accessible name, or None."""
+    for child in descendants(node):
+        if child.get_role_name() == role and child.get_name() == name:
+            return child
+    return None
+
+
+def accessible_application(program):
+    """The program's application on the accessibility bus once it shows a window; None before."""
+    from gi.repository import Atspi
+
+    if program.poll() is not None:
+        raise StepFailed(f"the program ended with exit code {program.returncode}")
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_process_id() == program.pid and app.get_child_count() > 0:
+            return app
+    return None
