@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <utility>
 
 void RuntimeWindow::resizeEvent(QResizeEvent* event)
 {
@@ -29,12 +30,32 @@ PressableLabel::PressableLabel(Lines lines, QWidget* parent) : QLabel(parent), m
 void PressableLabel::setCaption(const QString& caption)
 {
     m_caption = caption;
-    if (m_lines == Lines::Tight)
-        setText(QStringLiteral("<p style=\"line-height:85%;white-space:pre-wrap\">%1</p>")
-                    .arg(caption.toHtmlEscaped()));
-    else
-        setText(caption);
     setAccessibleName(caption);
+    if (m_lines == Lines::AsTheFontSpacesThem) {
+        setText(caption);
+        return;
+    }
+    // Rich text is laid out as soon as it is set, and the first layout loads the fonts, which takes
+    // longer than building the rest of the window. On a window not shown yet it waits until the window
+    // has gone to the display, so that the window appears sooner; it is still done before the first
+    // paint.
+    if (isVisible())
+        showTightCaption();
+    else if (!std::exchange(m_tightCaptionWaits, true))
+        QMetaObject::invokeMethod(this, &PressableLabel::showWaitingCaption, Qt::QueuedConnection);
+}
+
+void PressableLabel::showWaitingCaption()
+{
+    if (std::exchange(m_tightCaptionWaits, false))
+        showTightCaption();
+}
+
+void PressableLabel::showTightCaption()
+{
+    m_tightCaptionWaits = false;
+    setText(QStringLiteral("<p style=\"line-height:85%;white-space:pre-wrap\">%1</p>")
+                .arg(m_caption.toHtmlEscaped()));
 }
 
 void PressableLabel::mousePressEvent(QMouseEvent* event)
@@ -55,6 +76,9 @@ WrappingCheckBox::WrappingCheckBox(const QString& caption, QWidget* window)
     m_caption->setWordWrap(true);
     // Clicks on the caption reach the box beneath it.
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The caption has no place until placeCaption gives it one; sized now, it is not sized to its
+    // text when the window is shown.
+    m_caption->setGeometry(QRect());
     setAccessibleName(caption);
 }
 
@@ -66,17 +90,35 @@ bool WrappingCheckBox::hitButton(const QPoint& pos) const
 void WrappingCheckBox::resizeEvent(QResizeEvent* event)
 {
     QCheckBox::resizeEvent(event);
-    placeCaption();
+    placeCaptionWhenShown();
 }
 
 void WrappingCheckBox::moveEvent(QMoveEvent* event)
 {
     QCheckBox::moveEvent(event);
-    placeCaption();
+    placeCaptionWhenShown();
+}
+
+// Placing the caption measures its text; like the text itself, that waits until the window has gone
+// to the display.
+void WrappingCheckBox::placeCaptionWhenShown()
+{
+    if (isVisible())
+        placeCaption();
+    else if (!std::exchange(m_placementWaits, true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (std::exchange(m_placementWaits, false))
+                    placeCaption();
+            },
+            Qt::QueuedConnection);
 }
 
 void WrappingCheckBox::placeCaption()
 {
+    m_placementWaits = false;
+    m_caption->showWaitingCaption();
     QStyleOptionButton option;
     initStyleOption(&option);
     const int indent = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this) +

@@ -29,6 +29,8 @@ public:
     PressableLabel(Lines lines, QWidget* parent);
     void setCaption(const QString& caption);
     const QString& caption() const { return m_caption; }
+    // Shows at once a caption that waits for its window to be shown.
+    void showWaitingCaption();
 
     std::function<void(int x, int y, int modifiers)> pressed;
 
@@ -36,8 +38,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void showTightCaption();
+
     Lines m_lines;
     QString m_caption;
+    bool m_tightCaptionWaits = false;
 };
 
 // Qt's check box keeps its caption on one line; this one wraps it at its width and takes a click
@@ -55,7 +60,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void placeCaptionWhenShown();
     void placeCaption();
 
     PressableLabel* m_caption;
+    bool m_placementWaits = false;
 };

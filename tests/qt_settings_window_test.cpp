@@ -23,6 +23,29 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <utility>
+
+// At the first paint of a program window, notes each caption not yet shown or not yet placed.
+class FirstPaintWatch : public QObject {
+public:
+    bool painted = false;
+    QStringList missing;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = dynamic_cast<RuntimeWindow*>(watched);
+        if (event->type() != QEvent::Paint || !window || std::exchange(painted, true))
+            return false;
+        for (PressableLabel* label : window->findChildren<PressableLabel*>())
+            if (label->text().isEmpty() && !label->caption().isEmpty())
+                missing << label->caption() + QStringLiteral(" not shown");
+        for (WrappingCheckBox* option : window->findChildren<WrappingCheckBox*>())
+            if (option->captionLabel()->geometry().isEmpty())
+                missing << option->accessibleName() + QStringLiteral(" not placed");
+        return false;
+    }
+};
 
 class QtSettingsWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
@@ -86,6 +109,20 @@ private slots:
                          qPrintable(name + QStringLiteral("'s caption runs into ") + other->objectName()));
             }
         }
+    }
+
+    // The captions are laid out after the window goes to the display; they are in place, and shown,
+    // by its first paint, not a frame later.
+    void theFirstPaintShowsEveryCaptionInPlace()
+    {
+        endProgram();
+        FirstPaintWatch watch;
+        qApp->installEventFilter(&watch);
+        QVERIFY(startProgram());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QTRY_VERIFY_WITH_TIMEOUT(watch.painted, 10'000);
+        qApp->removeEventFilter(&watch);
+        QVERIFY2(watch.missing.isEmpty(), qPrintable(watch.missing.join(QStringLiteral(", "))));
     }
 
     void everyBoxStartsEmptyAndEveryOptionClear()
