@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Repeats a newcomer's first run on a fresh Debian 12: makes a minbase root with debootstrap, clones
 # this repository (its committed HEAD) into it and runs the README's test command there with no
-# locale set, once as root and once as a user with sudo, each in a root of its own. Prints the wall
-# time of each run and unmounts everything it mounted. For people changing the set-up; not part of
-# the test run. Needs root, about 10 GB of disk and a quarter of an hour.
-#   scripts/fresh-debian.sh [work folder, default /var/tmp/countdown-fresh]
+# locale set, each in a root of its own: as root on a desktop's graphics stack (Mesa's DRI drivers,
+# libgl1-mesa-dri, installed first), then as a user with sudo on a system without them. The root run
+# repeats the test command the given number of times in a row. Prints the wall time of each run and
+# unmounts everything it mounted. For people changing the set-up; not part of the test run. Needs
+# root, about 12 GB of disk and half an hour, and ten minutes more for each repeat.
+#   scripts/fresh-debian.sh [work folder, default /var/tmp/countdown-fresh] [runs as root, default 1]
 set -euo pipefail
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 work=${1:-/var/tmp/countdown-fresh}
+runs=${2:-1}
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 [ "$(id -u)" -eq 0 ] || { echo "fresh-debian: run it as root (debootstrap, mount and chroot need it)" >&2; exit 1; }
 
@@ -53,13 +56,18 @@ run() { # name, then the command run in the chroot
 }
 
 as_root() {
-    local root=$1
+    local root=$1 run started
     git clone -q "$repo" "$root/root/countdown"
-    echo "== fresh-debian: scripts/test.sh as root, no locale"
-    local started=$SECONDS
-    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-        bash -c 'cd /root/countdown && scripts/test.sh'
-    echo "== fresh-debian: as root: passed in $((SECONDS - started)) s"
+    echo "== fresh-debian: a desktop's graphics stack first: libgl1-mesa-dri"
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+        bash -c 'apt-get update -q && apt-get install -y -q libgl1-mesa-dri'
+    for ((run = 1; run <= runs; run++)); do
+        echo "== fresh-debian: scripts/test.sh as root, no locale, with Mesa's DRI drivers: run $run of $runs"
+        started=$SECONDS
+        chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+            bash -c 'cd /root/countdown && scripts/test.sh'
+        echo "== fresh-debian: as root, run $run of $runs: passed in $((SECONDS - started)) s"
+    done
 }
 
 as_sudo_user() {
@@ -68,7 +76,7 @@ as_sudo_user() {
     echo 'newcomer ALL=(ALL) NOPASSWD:ALL' >"$root/etc/sudoers.d/newcomer"
     git clone -q "$repo" "$root/home/newcomer/countdown"
     chroot "$root" chown -R newcomer:newcomer /home/newcomer/countdown
-    echo "== fresh-debian: scripts/test.sh as a user with sudo, no locale"
+    echo "== fresh-debian: scripts/test.sh as a user with sudo, no locale, no DRI drivers"
     local started=$SECONDS
     chroot --userspec=newcomer:newcomer "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/newcomer \
         USER=newcomer bash -c 'cd ~/countdown && scripts/test.sh'
@@ -77,4 +85,9 @@ as_sudo_user() {
 
 run as-root as_root
 run as-user as_sudo_user
-echo "== fresh-debian: both runs passed; the roots stay in $work for a look, remove it when done"
+# The user's root must really lack the drivers, or it checks nothing the root run did not.
+if [ -e "$work/as-user/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so" ]; then
+    echo "fresh-debian: the user's root has Mesa's DRI drivers after all; something pulled them in" >&2
+    exit 1
+fi
+echo "== fresh-debian: every run passed; the roots stay in $work for a look, remove it when done"
