@@ -2,15 +2,19 @@
 # Repeats a newcomer's first run on a fresh Debian 12: makes a minbase root with debootstrap, clones
 # this repository (its committed HEAD) into it and runs the README's test command there with no
 # locale set, each in a root of its own: as root on a desktop's graphics stack (Mesa's DRI drivers,
-# libgl1-mesa-dri, installed first), then as a user with sudo on a system without them. The root run
-# repeats the test command the given number of times in a row. Prints the wall time of each run and
-# unmounts everything it mounted. For people changing the set-up; not part of the test run. Needs
-# root, about 12 GB of disk and half an hour, and ten minutes more for each repeat.
+# libgl1-mesa-dri), then as a user with sudo on a system without them. The root run repeats the test
+# command the given number of times in a row. The packages the tests need (the X servers, weston,
+# Wine) depend on the drivers, so the user's run removes them by force once the set-up has installed
+# everything. Prints the wall time of each run and unmounts everything it mounted. For people changing
+# the set-up; not part of the test run. Needs root, about 12 GB of disk and half an hour, and three
+# minutes more for each repeat.
 #   scripts/fresh-debian.sh [work folder, default /var/tmp/countdown-fresh] [runs as root, default 1]
+#                           [which runs: both (default), root or user]
 set -euo pipefail
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 work=${1:-/var/tmp/countdown-fresh}
 runs=${2:-1}
+which=${3:-both}
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 [ "$(id -u)" -eq 0 ] || { echo "fresh-debian: run it as root (debootstrap, mount and chroot need it)" >&2; exit 1; }
 
@@ -76,18 +80,20 @@ as_sudo_user() {
     echo 'newcomer ALL=(ALL) NOPASSWD:ALL' >"$root/etc/sudoers.d/newcomer"
     git clone -q "$repo" "$root/home/newcomer/countdown"
     chroot "$root" chown -R newcomer:newcomer /home/newcomer/countdown
+    local as_newcomer=(chroot --userspec=newcomer:newcomer "$root" /usr/bin/env -i PATH=/usr/bin:/bin
+        HOME=/home/newcomer USER=newcomer)
     echo "== fresh-debian: scripts/test.sh as a user with sudo, no locale, no DRI drivers"
     local started=$SECONDS
-    chroot --userspec=newcomer:newcomer "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/newcomer \
-        USER=newcomer bash -c 'cd ~/countdown && scripts/test.sh'
+    "${as_newcomer[@]}" bash -c 'cd ~/countdown && scripts/setup.sh'
+    chroot "$root" dpkg --remove --force-depends libgl1-mesa-dri
+    if [ -n "$(find "$root/usr/lib" -name '*_dri.so' -print -quit)" ]; then
+        echo "fresh-debian: Mesa's DRI drivers are still in the user's root" >&2
+        return 1
+    fi
+    "${as_newcomer[@]}" bash -c 'cd ~/countdown && scripts/test.sh'
     echo "== fresh-debian: as a sudo user: passed in $((SECONDS - started)) s"
 }
 
-run as-root as_root
-run as-user as_sudo_user
-# The user's root must really lack the drivers, or it checks nothing the root run did not.
-if [ -e "$work/as-user/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so" ]; then
-    echo "fresh-debian: the user's root has Mesa's DRI drivers after all; something pulled them in" >&2
-    exit 1
-fi
+[ "$which" = user ] || run as-root as_root
+[ "$which" = root ] || run as-user as_sudo_user
 echo "== fresh-debian: every run passed; the roots stay in $work for a look, remove it when done"
