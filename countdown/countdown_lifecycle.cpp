@@ -12,7 +12,7 @@ void PrepareCountdownWindow()
     // The window must be open to be maximised. Being created, it is: the request leaves it the one
     // countdown window, created once.
     runtime.OpenWindow(Window::CountdownWindow);
-    runtime.WriteProperty(Countdown::window, Property::WindowState, FontField::None, FullScreenState);
+    runtime.WriteProperty(Countdown::window, Property::WindowState, FontField::None, MaximisedState);
 }
 
 void FitDisplayToWindow()

@@ -11,6 +11,11 @@ bool isSpace(char32_t c)
            c == U'\u3000' || c == U'\u00A0';
 }
 
+bool isSign(char32_t c)
+{
+    return c == U'+' || c == U'-' || c == U'＋' || c == U'－';
+}
+
 int digitValue(char32_t c)
 {
     if (c >= U'0' && c <= U'9')
@@ -29,7 +34,7 @@ std::int32_t ParseInteger(std::u32string_view text)
         ++i;
 
     bool negative = false;
-    if (i < text.size() && (text[i] == U'+' || text[i] == U'-' || text[i] == U'＋' || text[i] == U'－')) {
+    if (i < text.size() && isSign(text[i])) {
         negative = text[i] == U'-' || text[i] == U'－';
         ++i;
     }
@@ -50,6 +55,20 @@ std::int32_t ParseInteger(std::u32string_view text)
                                   : static_cast<std::int32_t>(-magnitude);
     return magnitude >= limit ? std::numeric_limits<std::int32_t>::max()
                               : static_cast<std::int32_t>(magnitude);
+}
+
+bool IsNumberText(std::u32string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i]))
+        ++i;
+    if (i < text.size() && isSign(text[i]))
+        ++i;
+    while (i < text.size() && digitValue(text[i]) >= 0)
+        ++i;
+    while (i < text.size() && isSpace(text[i]))
+        ++i;
+    return i == text.size();
 }
 
 IntegerDigits FormatInteger(std::int32_t value)

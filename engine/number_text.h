@@ -6,10 +6,16 @@
 #include <cstdint>
 #include <string_view>
 
-// Leading and trailing white space is skipped; one optional sign (+ or -, or the full-width ＋ or －);
+// Leading and trailing white space (ASCII, the no-break space U+00A0 and the ideographic space U+3000
+// that Chinese input methods type) is skipped; one optional sign (+ or -, or the full-width ＋ or －);
 // then decimal digits, ASCII or full-width ０ to ９, up to the first other character. No digits gives
 // 0, and a value beyond the 32-bit range saturates at the nearest limit. "12abc" is 12, "abc" is 0.
 std::int32_t ParseInteger(std::u32string_view text);
+
+// What a number box takes, as typed so far: white space, one optional sign, digits and white space, the
+// same characters ParseInteger reads, and nothing after them. A text it accepts reads as the number it
+// shows; a letter, a second sign or a decimal point is refused where it is typed.
+bool IsNumberText(std::u32string_view text);
 
 // Decimal text, no leading zeros, a minus sign when negative; the whole 32-bit range.
 struct IntegerDigits {

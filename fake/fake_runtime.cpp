@@ -324,7 +324,7 @@ void FakeRuntime::WriteProperty(ControlRef ref, Property property, FontField fie
             return;
         ASSERT_EQ(property, Property::WindowState) << "a window's size is the user's";
         w.state = value;
-        if (value == FullScreenState)
+        if (value == MaximisedState)
             resize(ref.window, screenWidth, screenHeight);
         return;
     }

@@ -254,7 +254,7 @@ const ControlAdapter& AdapterOf(ControlKind kind)
         return buttonAdapter;
     case ControlKind::TransparentLabel:
         return labelAdapter;
-    case ControlKind::LineEdit:
+    case ControlKind::NumberBox:
         return numberBoxAdapter;
     case ControlKind::TextEdit:
         return textBoxAdapter;

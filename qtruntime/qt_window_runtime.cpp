@@ -147,7 +147,7 @@ std::int32_t readWindow(const QWidget& window, Property property)
     case Property::Height:
         return window.height();
     case Property::WindowState:
-        return window.isMaximized() ? FullScreenState : window.isMinimized() ? MinimisedState : NormalState;
+        return window.isMaximized() ? MaximisedState : window.isMinimized() ? MinimisedState : NormalState;
     default:
         return 0;
     }
@@ -158,7 +158,7 @@ void writeWindow(QWidget& window, Property property, std::int32_t value)
     if (property != Property::WindowState)
         return;
     const Qt::WindowStates kept = window.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
-    window.setWindowState(value == FullScreenState  ? kept | Qt::WindowMaximized
+    window.setWindowState(value == MaximisedState  ? kept | Qt::WindowMaximized
                           : value == MinimisedState ? kept | Qt::WindowMinimized
                                                     : kept);
 }

@@ -14,7 +14,7 @@ enum class ControlKind {
     CheckBox,
     Button,
     TransparentLabel, // static text with no background of its own
-    LineEdit,         // single-line edit box that takes a signed number
+    NumberBox,         // single-line edit box that takes a signed number
     TextEdit,         // multi-line edit box with a vertical scroll bar
     Timer,            // owned by the window, never shown
     FontDialog,       // the common dialog, never shown on the window
@@ -41,7 +41,7 @@ constexpr bool CanStartAs(ControlKind kind, StartState start)
     case StartState::Checked:
         return kind == CheckBox;
     case StartState::Empty:
-        return kind == LineEdit || kind == TextEdit;
+        return kind == NumberBox || kind == TextEdit;
     case StartState::Stopped:
         return kind == Timer;
     }

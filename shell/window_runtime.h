@@ -12,7 +12,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 enum class Window { SettingsWindow, CountdownWindow };
@@ -53,7 +52,7 @@ enum class Property {
 
 enum class FontField { None, FaceName, Size, Bold, Italic, Underline, StrikeOut };
 
-enum WindowStateValue : std::int32_t { NormalState = 0, MinimisedState = 1, FullScreenState = 2 };
+enum WindowStateValue : std::int32_t { NormalState = 0, MinimisedState = 1, MaximisedState = 2 };
 
 // Dialog result that means the user confirmed.
 inline constexpr std::int32_t DialogConfirmed = 1;
@@ -63,11 +62,11 @@ using CleanupRoutine = void (*)();
 class WindowRuntime : public TextMemory {
 public:
     // Opens the start-up window. Closing it later, by the program or by the user, ends the program.
-    void LoadStartupWindow(Window window);
+    virtual void LoadStartupWindow(Window window) = 0;
     // Closes the window together with its timer; a later OpenWindow builds it anew. Closing the
     // start-up window closes every other window too and ends the message loop, at once or, when the
     // loop has not begun, as soon as it would begin.
-    void CloseWindow(Window window);
+    virtual void CloseWindow(Window window) = 0;
 
     virtual void RunMessageLoop() = 0;
     virtual void ExitProgram(int code) = 0;
@@ -85,25 +84,14 @@ public:
     // The text is copied; an absent (null) text writes the empty text.
     virtual void WriteProperty(ControlRef control, Property property, FontField field, const char* text) = 0;
 
-    // Builds the window from its layout, raises its creation event and shows it. Does nothing for a
-    // window that is open, also while its creation event runs. Returns at once.
+    // Builds the window from its layout, raises its creation event, shows it and then reports its first
+    // size. Does nothing for a window that is open, also while its creation event runs. Returns at once.
     virtual void OpenWindow(Window window) = 0;
     // Returns when the dialog closes: DialogConfirmed when the user confirmed, its results then set.
     virtual std::int32_t ShowDialog(ControlRef dialog) = 0;
 
     virtual std::int32_t TextToInteger(const char* text) = 0;
     virtual Text IntegerToText(std::int32_t value) = 0;
-
-protected:
-    // The window given to LoadStartupWindow, once it was given.
-    std::optional<Window> startupWindow() const { return m_startupWindow; }
-    // Takes down one open window, its timer and any dialog it shows; nothing for a closed window.
-    virtual void closeWindow(Window window) = 0;
-    // Makes RunMessageLoop return: now if it runs, at once when it is called later.
-    virtual void endMessageLoop() = 0;
-
-private:
-    std::optional<Window> m_startupWindow;
 };
 
 // The run time that handlers use. main (or a test) installs it before anything else runs; it is the

@@ -42,7 +42,7 @@ TEST_F(CountdownWindowTest, FullScreenOptionMaximisesOnceAndTheLabelFollows)
     start("5");
     const FakeWindow& window = runtime.window(Window::CountdownWindow);
     EXPECT_EQ(window.timesCreated, 1) << "the open request inside creation builds nothing";
-    EXPECT_EQ(window.state, FullScreenState);
+    EXPECT_EQ(window.state, MaximisedState);
     EXPECT_EQ(runtime.control(Countdown::时钟1).periodMs, 1000) << "the refresh runs full screen too";
     EXPECT_EQ(label().width, FakeRuntime::screenWidth);
     EXPECT_EQ(label().height, FakeRuntime::screenHeight);

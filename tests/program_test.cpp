@@ -65,7 +65,7 @@ bool Inside(const Rect& inner, const Rect& outer)
 
 bool TakesInput(ControlKind kind)
 {
-    return kind == ControlKind::CheckBox || kind == ControlKind::Button || kind == ControlKind::LineEdit ||
+    return kind == ControlKind::CheckBox || kind == ControlKind::Button || kind == ControlKind::NumberBox ||
            kind == ControlKind::TextEdit;
 }
 

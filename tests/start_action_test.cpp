@@ -83,5 +83,5 @@ TEST_F(StartActionTest, APressAfterTheWindowClosedBuildsItAnewAndReadsTheOptionA
     runtime.check(Settings::选择框1, true);
     press();
     EXPECT_EQ(runtime.window(Window::CountdownWindow).timesCreated, 1);
-    EXPECT_EQ(runtime.window(Window::CountdownWindow).state, FullScreenState);
+    EXPECT_EQ(runtime.window(Window::CountdownWindow).state, MaximisedState);
 }

@@ -487,7 +487,7 @@ const ControlAdapter& AdapterOf(ControlKind kind)
         return buttonAdapter;
     case ControlKind::TransparentLabel:
         return labelAdapter;
-    case ControlKind::LineEdit:
+    case ControlKind::NumberBox:
         return numberBoxAdapter;
     case ControlKind::TextEdit:
         return textBoxAdapter;

@@ -143,10 +143,10 @@ std::int32_t readWindow(const BuiltWindow& window, Property property)
         return Unscaled(client.bottom, window.dpi);
     case Property::WindowState:
         if (!IsWindowVisible(window.handle))
-            return window.shownState == SW_SHOWMAXIMIZED   ? FullScreenState
+            return window.shownState == SW_SHOWMAXIMIZED   ? MaximisedState
                    : window.shownState == SW_SHOWMINIMIZED ? MinimisedState
                                                            : NormalState;
-        return IsZoomed(window.handle)   ? FullScreenState
+        return IsZoomed(window.handle)   ? MaximisedState
                : IsIconic(window.handle) ? MinimisedState
                                          : NormalState;
     default:
@@ -159,7 +159,7 @@ void writeWindow(BuiltWindow& window, Property property, std::int32_t value)
     if (property != Property::WindowState)
         return;
     // Full screen is the maximised window, with its frame and the task bar in sight.
-    const int shown = value == FullScreenState  ? SW_SHOWMAXIMIZED
+    const int shown = value == MaximisedState  ? SW_SHOWMAXIMIZED
                       : value == MinimisedState ? SW_SHOWMINIMIZED
                                                 : SW_SHOWNORMAL;
     if (IsWindowVisible(window.handle))

@@ -69,7 +69,7 @@ inline constexpr std::array startupControls{
     ControlSpec{.name = startup::option.control, .kind = CheckBox, .rect = {10, 10, 150, 24}, .caption = "选项", .start = Unchecked},
     ControlSpec{.name = startup::button.control, .kind = Button, .rect = {170, 10, 80, 30}, .caption = "按钮", .start = Shown,
                 .event = Event::Click, .onEvent = Clicked},
-    ControlSpec{.name = startup::number.control, .kind = LineEdit, .rect = {10, 50, 100, 24}, .caption = "", .start = Empty, .accessibleName = "数"},
+    ControlSpec{.name = startup::number.control, .kind = NumberBox, .rect = {10, 50, 100, 24}, .caption = "", .start = Empty, .accessibleName = "数"},
     ControlSpec{.name = startup::text.control, .kind = TextEdit, .rect = {10, 80, 240, 60}, .caption = "", .start = Empty, .accessibleName = "文"},
     ControlSpec{.name = startup::label.control, .kind = TransparentLabel, .rect = {10, 150, 240, 30}, .caption = "标签", .start = Shown},
     ControlSpec{.name = startup::timer.control, .kind = Timer, .rect = {}, .caption = "", .start = Stopped,
@@ -169,7 +169,7 @@ TYPED_TEST_P(RuntimeContract, AWindowNotOpenReadsAsNothingAndIgnoresWrites)
     EXPECT_TRUE(runtime.ReadTextProperty(second::label, Property::Caption).isAbsent());
     runtime.WriteProperty(second::label, Property::Caption, FontField::None, gb("写给关闭的窗口").c_str());
     runtime.WriteProperty(second::timer, Property::Period, FontField::None, 100);
-    runtime.WriteProperty(second::window, Property::WindowState, FontField::None, FullScreenState);
+    runtime.WriteProperty(second::window, Property::WindowState, FontField::None, MaximisedState);
 
     runtime.OpenWindow(Window::CountdownWindow);
     EXPECT_EQ(this->read(second::label), ProgramTextFromUtf8("透明标签")) << "the write went nowhere";
@@ -404,11 +404,11 @@ TYPED_TEST_P(RuntimeContract, FullScreenFillsTheScreenAndReportsTheSize)
     WindowRuntime& runtime = *this->runtime;
     runtime.OpenWindow(Window::CountdownWindow);
     const int resizedBefore = seen.resized;
-    runtime.WriteProperty(second::window, Property::WindowState, FontField::None, FullScreenState);
+    runtime.WriteProperty(second::window, Property::WindowState, FontField::None, MaximisedState);
     ASSERT_TRUE(this->passTimeUntil([&] {
         return runtime.ReadProperty(second::window, Property::Width) > secondWindow.rect.width;
     })) << "the window did not grow";
-    EXPECT_EQ(runtime.ReadProperty(second::window, Property::WindowState), FullScreenState);
+    EXPECT_EQ(runtime.ReadProperty(second::window, Property::WindowState), MaximisedState);
     EXPECT_GT(seen.resized, resizedBefore) << "the size change reached the window's handler";
 }
 
