@@ -3,7 +3,7 @@
 # once more under the address and undefined-behaviour sanitizers, where any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 jobs=$(nproc)
 
 echo "== building in build-test/ (a few minutes the first time)…"
