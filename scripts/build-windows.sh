@@ -3,7 +3,7 @@
 # and its installer countdown-setup.exe. Both end up in build-windows-release/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh windows
 build=build-windows-release
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
     -DCOUNTDOWN_WERROR=ON -DCOUNTDOWN_TESTS=OFF -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null

@@ -7,9 +7,11 @@
 # Wine) depend on the drivers, so the user's run removes them by force once the set-up has installed
 # everything. Prints the wall time of each run and unmounts everything it mounted. For people changing
 # the set-up; not part of the test run. Needs root, about 12 GB of disk and half an hour, and three
-# minutes more for each repeat.
+# minutes more for each repeat. Asked for the run command alone, it runs the README's run command
+# (scripts/run.sh) as a user with sudo in a root of its own, counts the packages its set-up installed,
+# and passes when countdown is still running (offscreen) 15 s after it started.
 #   scripts/fresh-debian.sh [work folder, default /var/tmp/countdown-fresh] [runs as root, default 1]
-#                           [which runs: both (default), root or user]
+#                           [which runs: both (default), root, user or run]
 set -euo pipefail
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 work=${1:-/var/tmp/countdown-fresh}
@@ -84,7 +86,7 @@ as_sudo_user() {
         HOME=/home/newcomer USER=newcomer)
     echo "== fresh-debian: scripts/test.sh as a user with sudo, no locale, no DRI drivers"
     local started=$SECONDS
-    "${as_newcomer[@]}" bash -c 'cd ~/countdown && scripts/setup.sh'
+    "${as_newcomer[@]}" bash -c 'cd ~/countdown && scripts/setup.sh test'
     chroot "$root" dpkg --remove --force-depends libgl1-mesa-dri
     if [ -n "$(find "$root/usr/lib" -name '*_dri.so' -print -quit)" ]; then
         echo "fresh-debian: Mesa's DRI drivers are still in the user's root" >&2
@@ -94,6 +96,38 @@ as_sudo_user() {
     echo "== fresh-debian: as a sudo user: passed in $((SECONDS - started)) s"
 }
 
-[ "$which" = user ] || run as-root as_root
-[ "$which" = root ] || run as-user as_sudo_user
+as_runner() {
+    local root=$1 before after status=0
+    chroot "$root" useradd -m -s /bin/bash newcomer
+    echo 'newcomer ALL=(ALL) NOPASSWD:ALL' >"$root/etc/sudoers.d/newcomer"
+    git clone -q "$repo" "$root/home/newcomer/countdown"
+    chroot "$root" chown -R newcomer:newcomer /home/newcomer/countdown
+    before=$(chroot "$root" dpkg-query -W | wc -l)
+    echo "== fresh-debian: scripts/run.sh as a user with sudo, no locale, offscreen; $before packages before"
+    local started=$SECONDS
+    # run.sh ends by becoming countdown; it passes when that process still runs 15 s later.
+    chroot --userspec=newcomer:newcomer "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/newcomer \
+        USER=newcomer QT_QPA_PLATFORM=offscreen bash -c '
+            cd ~/countdown || exit 1
+            scripts/run.sh & pid=$!
+            for ((i = 0; i < 1800; i++)); do
+                [ "$(cat /proc/$pid/comm 2>/dev/null)" = countdown ] && break
+                kill -0 $pid 2>/dev/null || { wait $pid; exit 1; }
+                sleep 0.5
+            done
+            sleep 15
+            [ "$(cat /proc/$pid/comm 2>/dev/null)" = countdown ] || { kill $pid 2>/dev/null; exit 1; }
+            kill $pid; wait $pid; exit 0' || status=$?
+    after=$(chroot "$root" dpkg-query -W | wc -l)
+    echo "== fresh-debian: the run set brought $((after - before)) packages ($after in all), in $((SECONDS - started)) s"
+    [ "$status" -eq 0 ] || { echo "fresh-debian: scripts/run.sh failed, or countdown ended within 15 s" >&2; return 1; }
+}
+
+case $which in
+run) run as-runner as_runner ;;
+*)
+    [ "$which" = user ] || run as-root as_root
+    [ "$which" = root ] || run as-user as_sudo_user
+    ;;
+esac
 echo "== fresh-debian: every run passed; the roots stay in $work for a look, remove it when done"

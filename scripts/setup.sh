@@ -1,22 +1,96 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing countdown need, skipping those that
-# are installed already. Says what it does: apt's own progress, and any error apt gives.
+# Installs the Debian packages that one job on countdown needs, skipping those that are installed
+# already. Says what it does: apt's own progress, and any error apt gives.
+#   scripts/setup.sh run       building and running countdown on Linux (scripts/run.sh)
+#   scripts/setup.sh windows   cross-building countdown.exe and its installer (scripts/build-windows.sh)
+#   scripts/setup.sh release   every release file: the two above and the .deb (scripts/release.sh)
+#   scripts/setup.sh test      everything the tests need (scripts/test.sh)
+#   scripts/setup.sh fuzz      the test set and clang with its libFuzzer runtime (scripts/fuzz.sh)
+# One package a line, so that adding one is a one-line change.
 set -euo pipefail
 
-packages=(
-    cmake g++ make pkg-config
-    qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
-    libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
-    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
-    weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-dbusmock libxss1 libxfixes3
-    fonts-noto-cjk libx11-dev libfontconfig-dev
-    fcitx5-frontend-qt6
-    desktop-file-utils appstream dpkg-dev
-    g++-mingw-w64-x86-64-posix wine wine64 locales fonts-wqy-microhei nsis
+build_packages=(
+    cmake
+    g++
+    make
+    pkg-config
 )
-# scripts/fuzz.sh asks for clang with its libFuzzer runtime as well.
-[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+# Qt 6 Widgets with its X11 and Wayland plug-ins and its Chinese translations, a CJK font for the
+# Chinese texts, fontconfig's headers for the early font set-up, the fcitx5 input-method plug-in, and
+# libXss, which keeps a bare X session's screen saver off while a countdown is shown.
+run_packages=(
+    qt6-base-dev
+    qt6-qpa-plugins
+    qt6-wayland
+    qt6-translations-l10n
+    fonts-noto-cjk
+    libfontconfig-dev
+    fcitx5-frontend-qt6
+    libxss1
+)
+windows_packages=(
+    g++-mingw-w64-x86-64-posix
+    nsis
+)
+# The .deb (dpkg-shlibdeps reads its dependencies from the binary, finding it with `file`), the source
+# archive and the check of the package.
+release_packages=(
+    dpkg-dev
+    file
+    git
+    lintian
+    appstream
+)
+# The test suites: GoogleTest (also the sources the Windows tests build), Google Benchmark, the X and
+# Wayland servers and tools that drive the real program, the accessibility bus and D-Bus stand-ins,
+# the checks of the desktop entry and the metadata, and Wine with a Chinese locale and font.
+test_packages=(
+    libgtest-dev
+    libbenchmark-dev
+    xvfb
+    xauth
+    xdotool
+    openbox
+    wmctrl
+    x11-utils
+    imagemagick
+    xserver-xorg-core
+    xserver-xorg-video-dummy
+    x11-xserver-utils
+    weston
+    dbus
+    at-spi2-core
+    python3-gi
+    gir1.2-atspi-2.0
+    python3-dbusmock
+    libxfixes3
+    libx11-dev
+    desktop-file-utils
+    wine
+    wine64
+    locales
+    fonts-wqy-microhei
+)
+fuzz_packages=(
+    clang
+    libclang-rt-14-dev
+)
+
+set_name=${1:-run}
+case $set_name in
+run) packages=("${build_packages[@]}" "${run_packages[@]}") ;;
+windows) packages=("${build_packages[@]}" "${windows_packages[@]}") ;;
+release) packages=("${build_packages[@]}" "${run_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}") ;;
+test | fuzz)
+    packages=("${build_packages[@]}" "${run_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}"
+        "${test_packages[@]}")
+    [ "$set_name" = fuzz ] && packages+=("${fuzz_packages[@]}")
+    ;;
+*)
+    echo "usage: scripts/setup.sh run|windows|release|test|fuzz" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -36,8 +110,8 @@ if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null 2>&1 || { echo "installing ${missing[*]} needs root or sudo" >&2; exit 1; }
     sudo=(sudo)
 fi
-echo "== setup: ${#missing[@]} Debian packages are missing: ${missing[*]}"
-echo "== setup: on a fresh system they bring in several hundred more and take about four minutes"
+echo "== setup ($set_name): ${#missing[@]} Debian packages are missing: ${missing[*]}"
+echo "== setup ($set_name): apt brings in what they depend on as well; on a fresh system that takes minutes"
 export DEBIAN_FRONTEND=noninteractive
 started=$SECONDS
 echo "== setup: apt-get update"

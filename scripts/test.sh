@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds with warnings as errors and runs every test through CTest: once as built for users,
-# once more under the address and undefined-behaviour sanitizers, where any report fails the run.
+# once more under the address and undefined-behaviour sanitizers, where any report fails the run; then
+# the Windows suites under Wine, and the release files built twice, which must come out the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 jobs=$(nproc)
 
 echo "== building in build-test/ (a few minutes the first time)…"
@@ -22,3 +23,6 @@ LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" UBSAN_OPTIONS=print_s
 
 echo "== Windows: cross-built with MinGW-w64 and run under Wine"
 scripts/windows/test.sh
+
+echo "== release files: the Windows files and the source archive built twice, compared"
+JOBS=$jobs tests/release/reproducible_test.sh
