@@ -3,7 +3,7 @@
 
 #include "app/program_windows.h"
 #include "engine/countdown_clock.h"
-#include "qtruntime/grid_timer.h"
+#include "timing/grid_events.h"
 #include "qtruntime/qt_application.h"
 #include "qtruntime/qt_window_runtime.h"
 #include "settings/settings_window.h"
@@ -32,8 +32,8 @@ int main(int argc, char** argv)
     StartCountdown();
 
     std::vector<double> latenessMs;
-    auto* tick = qobject_cast<GridTimer*>(runtime.control(Settings::时钟1));
-    tick->events().delivered = [&](std::chrono::nanoseconds late) {
+    auto* tick = runtime.timerEvents(Settings::时钟1);
+    tick->delivered = [&](std::chrono::nanoseconds late) {
         latenessMs.push_back(std::chrono::duration<double, std::milli>(late).count());
     };
     QTimer::singleShot(seconds * 1000 + 500, Qt::PreciseTimer, &app, &QCoreApplication::quit);

@@ -56,89 +56,186 @@ const char* propertyName(Property property)
     }
     return "?";
 }
-
-std::int32_t* fontField(FakeFont& font, FontField field)
-{
-    switch (field) {
-    case FontField::Size:
-        return &font.size;
-    case FontField::Bold:
-        return &font.bold;
-    case FontField::Italic:
-        return &font.italic;
-    case FontField::Underline:
-        return &font.underline;
-    case FontField::StrikeOut:
-        return &font.strikeOut;
-    default:
-        return nullptr;
-    }
-}
 } // namespace
 
-FakeRuntime::FakeRuntime(WindowLayouts layouts) : m_layouts(layouts)
+// The window's state lives in the fake's inspection store, where a test reads it.
+class FakeRuntime::BuiltWindow : public CoreWindow {
+public:
+    BuiltWindow(FakeRuntime& fake, Window id) : m_fake(fake), m_id(id) {}
+    void show() override {}
+    void hide() override { stored().open = false; }
+    ClientSize clientSize() const override { return {stored().width, stored().height}; }
+    std::int32_t state() const override { return stored().state; }
+    void setState(std::int32_t value) override
+    {
+        stored().state = value;
+        if (value == MaximisedState)
+            m_fake.resize(m_id, screenWidth, screenHeight);
+    }
+
+private:
+    FakeWindow& stored() const { return m_fake.window(m_id); }
+
+    FakeRuntime& m_fake;
+    Window m_id;
+};
+
+// Every kind as one property store: the tests write what the user does straight into it.
+class FakeRuntime::BuiltControl : public CoreControl {
+public:
+    BuiltControl(FakeControl& control, const ControlSpec& row) : m_control(control), m_row(row) {}
+    std::int32_t read(Property property, FontField field) const override
+    {
+        switch (property) {
+        case Property::Checked:
+            return m_control.checked;
+        case Property::Width:
+            return m_control.width;
+        case Property::Height:
+            return m_control.height;
+        case Property::TextColour:
+            return m_control.textColour;
+        case Property::Font:
+            if (field != FontField::FaceName && field != FontField::None)
+                return FontFieldValue(m_control.font.styles(), field);
+            [[fallthrough]];
+        default:
+            ADD_FAILURE() << m_row.name << " has no integer " << propertyName(property);
+            return 0;
+        }
+    }
+    std::optional<std::string> readText(Property property, FontField field) const override
+    {
+        if (property == Property::Font && field == FontField::FaceName)
+            return m_control.font.faceName;
+        // An empty box reads as an absent text, the harder case for its reader.
+        if (m_control.text.empty())
+            return std::nullopt;
+        return m_control.text;
+    }
+    void write(Property property, FontField field, std::int32_t value) override
+    {
+        switch (property) {
+        case Property::Width:
+            m_control.width = value;
+            return;
+        case Property::Height:
+            m_control.height = value;
+            return;
+        case Property::TextColour:
+            m_control.textColour = value;
+            return;
+        case Property::Checked:
+            m_control.checked = value;
+            return;
+        case Property::Font:
+            if (field != FontField::FaceName && field != FontField::None) {
+                FontStyles styles = m_control.font.styles();
+                SetFontField(styles, field, value);
+                m_control.font.setStyles(styles);
+                return;
+            }
+            [[fallthrough]];
+        default:
+            ADD_FAILURE() << m_row.name << " takes no integer " << propertyName(property);
+        }
+    }
+    void writeText(Property property, FontField field, std::string_view bytes) override
+    {
+        if (property == Property::Font && field == FontField::FaceName)
+            m_control.font.faceName = bytes;
+        else
+            m_control.text = bytes;
+    }
+
+private:
+    FakeControl& m_control;
+    const ControlSpec& m_row;
+};
+
+// A timer's wake-up on the fake's clock: passTime() wakes it when its time comes.
+class FakeRuntime::WakeUp : public TimerWakeUp {
+public:
+    WakeUp(FakeRuntime& fake, std::function<void()> woke) : woke(std::move(woke)), m_fake(fake)
+    {
+        m_fake.m_wakeUps.push_back(this);
+    }
+    ~WakeUp() override { std::erase(m_fake.m_wakeUps, this); }
+    void wakeAfter(std::optional<std::chrono::milliseconds> wait) override
+    {
+        due = wait ? std::optional(m_fake.m_clock.at + *wait) : std::nullopt;
+    }
+
+    std::optional<std::chrono::nanoseconds> due;
+    std::function<void()> woke;
+
+private:
+    FakeRuntime& m_fake;
+};
+
+FakeRuntime::FakeRuntime(WindowLayouts layouts) : RuntimeCore(layouts)
 {
     InstallRuntime(this);
 }
 
 FakeRuntime::~FakeRuntime()
 {
+    closeAllWindows();
     InstallRuntime(nullptr);
+}
+
+void FakeRuntime::unknownControl(ControlRef ref) const
+{
+    ADD_FAILURE() << "no control named " << ref.control << " in its window's layout";
 }
 
 FakeControl& FakeRuntime::control(ControlRef ref)
 {
-    if (FakeControl* found = find(ref))
-        return *found;
+    FakeWindow& w = window(ref.window);
+    if (w.open && row(ref))
+        if (const auto found = w.controls.find(ref.control); found != w.controls.end())
+            return found->second;
     return m_detached.emplace_back();
 }
 
-const ControlSpec* FakeRuntime::row(ControlRef ref)
+std::int32_t FakeRuntime::periodOf(ControlRef timer)
 {
-    const ControlSpec* found = m_layouts[ref.window].find(ref.control);
-    if (!found)
-        ADD_FAILURE() << "no control named " << ref.control << " in its window's layout";
-    return found;
+    const CoreControl* built = builtControl(timer);
+    return built ? built->read(Property::Period, FontField::None) : 0;
 }
 
-FakeControl* FakeRuntime::find(ControlRef ref)
+std::unique_ptr<CoreWindow> FakeRuntime::buildWindow(Window id, const WindowLayout& layout)
 {
-    if (ref.control.empty() || !row(ref))
-        return nullptr;
-    FakeWindow& w = window(ref.window);
-    if (!w.open)
-        return nullptr;
-    return &w.controls.find(ref.control)->second;
-}
-
-void FakeRuntime::build(Window id)
-{
-    const WindowLayout& layout = m_layouts[id];
     FakeWindow& w = window(id);
+    const int timesCreated = w.timesCreated;
     w = FakeWindow{};
     w.open = true;
+    w.timesCreated = timesCreated + 1;
     w.width = layout.rect.width;
     w.height = layout.rect.height;
-    for (const ControlSpec& row : layout.controls) {
-        FakeControl control;
-        if (row.start == StartState::Shown)
-            control.text = ProgramTextFromUtf8(row.caption);
-        control.checked = row.start == StartState::Checked ? 1 : 0;
-        if (row.kind == ControlKind::FontDialog && row.style) {
-            m_lastDialog = DialogScript{};
-            m_lastDialog.font.faceName = ProgramTextFromUtf8(row.style->faceName);
-            m_lastDialog.font.size = row.style->pixelHeight;
-        }
-        control.width = row.rect.width;
-        control.height = row.rect.height;
-        w.controls.emplace(std::string(row.name), control);
-    }
+    return std::make_unique<BuiltWindow>(*this, id);
 }
 
-void FakeRuntime::raise(Window id, EventHandler WindowLayout::*handler)
+std::unique_ptr<CoreControl> FakeRuntime::buildControl(Window id, CoreWindow&, const ControlSpec& row)
 {
-    if (EventHandler routine = m_layouts[id].*handler)
-        routine();
+    FakeControl control;
+    if (row.start == StartState::Shown)
+        control.text = ProgramTextFromUtf8(row.caption);
+    control.checked = row.start == StartState::Checked ? 1 : 0;
+    if (row.kind == ControlKind::FontDialog && row.style) {
+        m_lastDialog = DialogScript{};
+        m_lastDialog.font.faceName = ProgramTextFromUtf8(row.style->faceName);
+        m_lastDialog.font.size = row.style->pixelHeight;
+    }
+    control.width = row.rect.width;
+    control.height = row.rect.height;
+    FakeControl& stored = window(id).controls.insert_or_assign(std::string(row.name), control).first->second;
+    return std::make_unique<BuiltControl>(stored, row);
+}
+
+std::unique_ptr<TimerWakeUp> FakeRuntime::makeWakeUp(CoreWindow&, std::function<void()> woke)
+{
+    return std::make_unique<WakeUp>(*this, std::move(woke));
 }
 
 void FakeRuntime::type(ControlRef box, std::string_view utf8)
@@ -155,46 +252,36 @@ void FakeRuntime::click(ControlRef button)
 {
     const ControlSpec* bound = row(button);
     ASSERT_TRUE(bound && bound->event == Event::Click) << button.control << " raises no click";
-    if (window(button.window).open && bound->onEvent)
-        bound->onEvent();
+    if (window(button.window).open)
+        deliver(bound->onEvent);
 }
 
 void FakeRuntime::fireTimer(ControlRef timer)
 {
     const ControlSpec* bound = row(timer);
     ASSERT_TRUE(bound && bound->event == Event::TimerFired) << timer.control << " raises no timer event";
-    if (window(timer.window).open && control(timer).periodMs != 0 && bound->onEvent)
-        bound->onEvent();
+    if (periodOf(timer) != 0)
+        deliver(bound->onEvent);
 }
 
 void FakeRuntime::passTime(std::chrono::milliseconds time)
 {
-    const auto end = m_now + time;
+    const auto end = m_clock.at + time;
     for (;;) {
-        // The earliest event due by the end; a handler may close windows or restart timers.
-        const ControlSpec* due = nullptr;
-        FakeControl* timer = nullptr;
-        for (Window id : allWindows) {
-            if (!window(id).open)
-                continue;
-            for (const ControlSpec& row : m_layouts[id].controls) {
-                if (row.kind != ControlKind::Timer)
-                    continue;
-                FakeControl& c = window(id).controls.find(row.name)->second;
-                if (c.periodMs > 0 && c.dueAt <= end && (!timer || c.dueAt < timer->dueAt)) {
-                    due = &row;
-                    timer = &c;
-                }
-            }
-        }
-        if (!timer)
+        // The earliest wake-up due by the end; a handler may close windows or restart timers.
+        WakeUp* next = nullptr;
+        for (WakeUp* wakeUp : m_wakeUps)
+            if (wakeUp->due && *wakeUp->due <= end && (!next || *wakeUp->due < *next->due))
+                next = wakeUp;
+        if (!next)
             break;
-        m_now = timer->dueAt;
-        timer->dueAt += std::chrono::milliseconds(timer->periodMs);
-        if (due->onEvent)
-            due->onEvent();
+        m_clock.at = *next->due;
+        next->due.reset();
+        // The wake-up may go with its window while it runs.
+        const std::function<void()> woke = next->woke;
+        woke();
     }
-    m_now = end;
+    m_clock.at = end;
 }
 
 void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
@@ -204,195 +291,57 @@ void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
         return;
     w.width = width;
     w.height = height;
-    raise(id, &WindowLayout::onResize);
+    windowResized(id);
 }
 
 void FakeRuntime::pressOnLabel(ControlRef label)
 {
     const ControlSpec* bound = row(label);
     ASSERT_TRUE(bound && bound->event == Event::Mouse) << label.control << " raises no mouse event";
-    if (window(label.window).open && bound->onMouse)
-        bound->onMouse(10, 20, 0);
+    if (window(label.window).open)
+        deliverMouse(bound->onMouse, 10, 20, 0);
 }
 
 void FakeRuntime::closeByUser(Window id)
 {
-    CloseWindow(id);
+    closedByUser(id);
 }
 
-void FakeRuntime::RunMessageLoop()
+void FakeRuntime::runLoop()
 {
-    // The start-up window was closed before the loop began: there is nothing to run.
-    if (m_loopEnded)
-        return;
     ++messageLoops;
     if (duringMessageLoop)
         duringMessageLoop();
 }
 
-void FakeRuntime::ExitProgram(int code)
-{
-    exitCode = code;
-    if (cleanup)
-        std::exchange(cleanup, nullptr)();
-}
-
-void FakeRuntime::RegisterCleanup(CleanupRoutine routine)
-{
-    cleanup = routine;
-}
-
 std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontField field)
 {
     reads.push_back(std::string(ref.control) + "." + propertyName(property));
-    FakeWindow& w = window(ref.window);
-    if (ref.control.empty()) {
-        if (!w.open)
-            return 0;
-        switch (property) {
-        case Property::Width:
-            return w.width;
-        case Property::Height:
-            return w.height;
-        case Property::WindowState:
-            return w.state;
-        default:
-            ADD_FAILURE() << "a window has no " << propertyName(property);
-            return 0;
-        }
-    }
-    // An unknown name has failed the test already; it reads as nothing.
-    const ControlSpec* read = row(ref);
-    if (!read)
-        return 0;
-    // The dialog's results stay readable after its window closed under it, the harder case for the
-    // handler that reads them.
-    if (read->kind == ControlKind::FontDialog) {
+    if (ref.control.empty() && property != Property::Width && property != Property::Height &&
+        property != Property::WindowState)
+        ADD_FAILURE() << "a window has no " << propertyName(property);
+    if (const ControlSpec* read = layouts()[ref.window].find(ref.control);
+        read && !ref.control.empty() && read->kind == ControlKind::FontDialog) {
         if (property == Property::TextColour)
             return m_lastDialog.colour;
-        if (std::int32_t* value = fontField(m_lastDialog.font, field))
-            return *value;
+        return FontFieldValue(m_lastDialog.font.styles(), field);
     }
-    FakeControl* c = find(ref);
-    if (!c)
-        return 0;
-    switch (property) {
-    case Property::Checked:
-        return c->checked;
-    case Property::Period:
-        return c->periodMs;
-    case Property::Width:
-        return c->width;
-    case Property::Height:
-        return c->height;
-    case Property::TextColour:
-        return c->textColour;
-    case Property::Font:
-        if (std::int32_t* value = fontField(c->font, field))
-            return *value;
-        [[fallthrough]];
-    default:
-        ADD_FAILURE() << ref.control << " has no integer " << propertyName(property);
-        return 0;
-    }
+    return RuntimeCore::ReadProperty(ref, property, field);
 }
 
 Text FakeRuntime::ReadTextProperty(ControlRef ref, Property property, FontField field)
 {
     reads.push_back(std::string(ref.control) + "." + propertyName(property));
-    const ControlSpec* read = row(ref);
-    if (!read)
-        return {};
-    if (read->kind == ControlKind::FontDialog)
+    if (const ControlSpec* read = layouts()[ref.window].find(ref.control);
+        read && !ref.control.empty() && read->kind == ControlKind::FontDialog)
         return property == Property::Font && field == FontField::FaceName
                    ? Text::CopyOf(m_lastDialog.font.faceName)
                    : Text{};
-    FakeControl* c = find(ref);
-    if (!c)
-        return {};
-    if (property == Property::Font && field == FontField::FaceName)
-        return Text::CopyOf(c->font.faceName);
-    // An empty box reads as an absent text, the harder case for its reader.
-    return c->text.empty() ? Text{} : Text::CopyOf(c->text);
+    return RuntimeCore::ReadTextProperty(ref, property, field);
 }
 
-void FakeRuntime::WriteProperty(ControlRef ref, Property property, FontField field, std::int32_t value)
+std::int32_t FakeRuntime::showDialog(Window, CoreControl&)
 {
-    FakeWindow& w = window(ref.window);
-    if (ref.control.empty()) {
-        if (!w.open)
-            return;
-        ASSERT_EQ(property, Property::WindowState) << "a window's size is the user's";
-        w.state = value;
-        if (value == MaximisedState)
-            resize(ref.window, screenWidth, screenHeight);
-        return;
-    }
-    FakeControl* c = find(ref);
-    if (!c)
-        return;
-    switch (property) {
-    case Property::Period:
-        // Every write restarts the interval.
-        c->periodMs = value;
-        c->dueAt = m_now + std::chrono::milliseconds(value);
-        return;
-    case Property::Width:
-        c->width = value;
-        return;
-    case Property::Height:
-        c->height = value;
-        return;
-    case Property::TextColour:
-        c->textColour = value;
-        return;
-    case Property::Checked:
-        c->checked = value;
-        return;
-    case Property::Font:
-        if (std::int32_t* target = fontField(c->font, field)) {
-            *target = value;
-            return;
-        }
-        [[fallthrough]];
-    default:
-        ADD_FAILURE() << ref.control << " takes no integer " << propertyName(property);
-    }
-}
-
-void FakeRuntime::WriteProperty(ControlRef ref, Property property, FontField field, const char* text)
-{
-    FakeControl* c = find(ref);
-    if (!c)
-        return;
-    std::string bytes = text ? text : "";
-    if (property == Property::Font && field == FontField::FaceName)
-        c->font.faceName = std::move(bytes);
-    else
-        c->text = std::move(bytes);
-}
-
-void FakeRuntime::OpenWindow(Window id)
-{
-    if (window(id).open)
-        return;
-    build(id);
-    ++window(id).timesCreated;
-    raise(id, &WindowLayout::onCreate);
-    // Showing the window reports its first size.
-    if (window(id).open)
-        raise(id, &WindowLayout::onResize);
-}
-
-void FakeRuntime::closeWindow(Window id)
-{
-    window(id).open = false;
-}
-
-std::int32_t FakeRuntime::ShowDialog(ControlRef dialog)
-{
-    const ControlSpec* shown = row(dialog);
-    EXPECT_TRUE(shown && shown->kind == ControlKind::FontDialog) << dialog.control << " is no dialog";
     ++dialogsShown;
     if (dialogScripts.empty()) {
         ADD_FAILURE() << "a dialog was shown that no test scripted";
@@ -406,15 +355,4 @@ std::int32_t FakeRuntime::ShowDialog(ControlRef dialog)
     if (script.result == DialogConfirmed)
         m_lastDialog = script;
     return script.result;
-}
-
-std::int32_t FakeRuntime::TextToInteger(const char* text)
-{
-    EXPECT_NE(text, nullptr) << "TextToInteger takes no absent text";
-    return ParseInteger(DecodeProgramText(text ? text : ""));
-}
-
-Text FakeRuntime::IntegerToText(std::int32_t value)
-{
-    return Text::CopyOf(FormatInteger(value).view());
 }

@@ -1,7 +1,7 @@
 #pragma once
-// An in-memory run time for handler tests and benchmarks.
+// An in-memory run time on the shared core, for handler tests and benchmarks.
 //  [X] Windows built from the same layout tables, as a property store; events raised by the test
-//  [X] Timer periods, fired by the test (no clock)
+//  [X] The core's timers on the fake's own clock, which the test advances; or fired by the test
 //  [X] Scripted font dialog results
 //  [X] Texts decoded by the platform's converter, as the real run time decodes them
 //  [X] An account of text memory (TextLedger) and a log of reads
@@ -9,6 +9,8 @@
 // A control name that the layout lacks fails the test that used it, and only that test.
 
 #include "app/program_windows.h"
+#include "runtimecore/font_styles.h"
+#include "runtimecore/runtime_core.h"
 #include "countdown/countdown_window.h"
 #include "settings/settings_window.h"
 #include "shell/program_text.h"
@@ -47,13 +49,21 @@ struct FakeFont {
     std::int32_t italic = 0;
     std::int32_t underline = 0;
     std::int32_t strikeOut = 0;
+
+    FontStyles styles() const { return {size, bold, italic, underline, strikeOut}; }
+    void setStyles(const FontStyles& styles)
+    {
+        size = styles.size;
+        bold = styles.bold;
+        italic = styles.italic;
+        underline = styles.underline;
+        strikeOut = styles.strikeOut;
+    }
 };
 
 struct FakeControl {
     std::string text; // content or caption, in GB18030
     std::int32_t checked = 0;
-    std::int32_t periodMs = 0;
-    std::chrono::milliseconds dueAt{0}; // of a running timer, on the fake's own clock
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t textColour = 0;
@@ -62,6 +72,7 @@ struct FakeControl {
 
 struct FakeWindow {
     bool open = false;
+    // Over the run time's whole life: a window opened again is built again.
     int timesCreated = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -77,7 +88,7 @@ struct DialogScript {
     std::function<void()> whileOpen;
 };
 
-class FakeRuntime : public WindowRuntime {
+class FakeRuntime : public RuntimeCore {
 public:
     // The maximised client size of the fake screen.
     static constexpr std::int32_t screenWidth = 1920;
@@ -102,6 +113,7 @@ public:
     FakeWindow& window(Window window) { return m_windows[IndexOf(window)]; }
     // For a closed window or an unknown name, a control of its own that nothing else sees.
     FakeControl& control(ControlRef ref);
+    std::int32_t periodOf(ControlRef timer);
     std::string caption(ControlRef label) { return Utf8FromProgramText(control(label).text); }
 
     std::deque<DialogScript> dialogScripts;
@@ -115,44 +127,41 @@ public:
     std::size_t liveBlocks() const { return memory.liveBlocks(); }
     TextLedger memory;
 
-    CleanupRoutine cleanup = nullptr;
-    int exitCode = -1;
     int messageLoops = 0;
     // What the user does while the loop runs; the loop returns when it is done.
     std::function<void()> duringMessageLoop;
-    // The program closed its start-up window, which ends the loop.
-    bool loopEnded() const { return m_loopEnded; }
 
-    // WindowRuntime
-    void RunMessageLoop() override;
-    void ExitProgram(int code) override;
-    void RegisterCleanup(CleanupRoutine routine) override;
+    // Reads are logged; the dialog's results stay readable after its window closed under it, the harder
+    // case for the handler that reads them.
     std::int32_t ReadProperty(ControlRef control, Property property, FontField field) override;
     Text ReadTextProperty(ControlRef control, Property property, FontField field) override;
-    void WriteProperty(ControlRef control, Property property, FontField field, std::int32_t value) override;
-    void WriteProperty(ControlRef control, Property property, FontField field, const char* text) override;
-    void OpenWindow(Window window) override;
-    std::int32_t ShowDialog(ControlRef dialog) override;
-    std::int32_t TextToInteger(const char* text) override;
-    Text IntegerToText(std::int32_t value) override;
     char* AllocateMemory(std::size_t size) override { return memory.AllocateMemory(size); }
     void ReleaseMemory(char* block) override { memory.ReleaseMemory(block); }
 
 protected:
-    void closeWindow(Window window) override;
-    void endMessageLoop() override { m_loopEnded = true; }
+    std::unique_ptr<CoreWindow> buildWindow(Window window, const WindowLayout& layout) override;
+    std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built, const ControlSpec& row) override;
+    std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
+    void runLoop() override;
+    void quitLoop() override {}
+    std::int32_t showDialog(Window window, CoreControl& dialog) override;
+    const MonotonicClock& clock() const override { return m_clock; }
+    void unknownControl(ControlRef ref) const override;
 
 private:
-    FakeControl* find(ControlRef control);
-    const ControlSpec* row(ControlRef control);
-    void build(Window window);
-    void raise(Window window, EventHandler WindowLayout::*handler);
+    class Clock : public MonotonicClock {
+    public:
+        std::chrono::nanoseconds now() const override { return at; }
+        std::chrono::nanoseconds at{0};
+    };
+    class WakeUp;
+    class BuiltWindow;
+    class BuiltControl;
 
-    WindowLayouts m_layouts;
     std::array<FakeWindow, windowCount> m_windows;
     std::deque<FakeControl> m_detached;
-    bool m_loopEnded = false;
     // The results of the last confirmed dialog, or what its row first offers.
     DialogScript m_lastDialog;
-    std::chrono::milliseconds m_now{0};
+    Clock m_clock;
+    std::vector<WakeUp*> m_wakeUps;
 };

@@ -1,29 +1,16 @@
 #include "qtruntime/controls.h"
 
+#include "engine/number_text.h"
 #include "qtruntime/font_values.h"
-#include "qtruntime/grid_timer.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/runtime_widgets.h"
+#include "runtimecore/font_styles.h"
+#include "runtimecore/runtime_core.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-
-namespace no_property {
-void bind(QObject*, const ControlSpec&) {}
-std::int32_t read(const QObject*, Property, FontField)
-{
-    return 0;
-}
-std::optional<QString> readText(const QObject*, Property, FontField)
-{
-    return std::nullopt;
-}
-void write(QObject*, Property, FontField, std::int32_t) {}
-void writeText(QObject*, Property, FontField, const QString&) {}
-void close(QObject*) {}
-} // namespace no_property
+#include <QValidator>
 
 namespace {
 
@@ -43,225 +30,205 @@ void makeWhite(QWidget* box)
     box->setPalette(palette);
 }
 
-namespace check_box {
-QObject* build(QWidget* window, const ControlSpec& row)
+std::string bytesOf(const QString& text)
 {
-    auto* checkBox = new WrappingCheckBox(FromSource(row.caption), window);
-    checkBox->setChecked(row.start == StartState::Checked);
-    return checkBox;
+    const QByteArray bytes = ToProgramText(text);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
-std::int32_t read(const QObject* control, Property property, FontField)
-{
-    return property == Property::Checked && static_cast<const QCheckBox*>(control)->isChecked() ? 1 : 0;
-}
-void write(QObject* control, Property property, FontField, std::int32_t value)
-{
-    if (property == Property::Checked)
-        static_cast<QCheckBox*>(control)->setChecked(value == 1);
-}
-} // namespace check_box
 
-namespace button {
-QObject* build(QWidget* window, const ControlSpec& row)
-{
-    return new QPushButton(FromSource(row.caption), window);
-}
-void bind(QObject* control, const ControlSpec& row)
-{
-    if (EventHandler clicked = row.onEvent)
-        QObject::connect(static_cast<QPushButton*>(control), &QPushButton::clicked, control,
-                         [clicked] { clicked(); });
-}
-} // namespace button
+template <class Widget> class ControlOf : public QtControl {
+public:
+    explicit ControlOf(Widget* widget) : QtControl(widget), m_widget(widget) {}
 
-namespace label {
-QObject* build(QWidget* window, const ControlSpec& row)
-{
-    using Lines = PressableLabel::Lines;
-    // A styled label shows the user's lines as they are; the window's own captions sit tight.
-    auto* label = new PressableLabel(row.style ? Lines::AsTheFontSpacesThem : Lines::Tight, window);
-    label->setWordWrap(true);
-    label->setAutoFillBackground(false);
-    label->setCaption(FromSource(row.caption));
-    if (const LabelStyle* style = row.style) {
-        label->setFont(StyledFont(*style));
-        label->setAlignment(Qt::AlignCenter);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
-    } else {
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+protected:
+    Widget& widget() const { return *m_widget; }
+
+private:
+    Widget* m_widget; // owned by its window, which outlives the control
+};
+
+class CheckBox : public ControlOf<QCheckBox> {
+public:
+    CheckBox(QWidget* window, const ControlSpec& row) : ControlOf(new WrappingCheckBox(FromSource(row.caption), window))
+    {
+        widget().setChecked(row.start == StartState::Checked);
     }
-    return label;
-}
-void bind(QObject* control, const ControlSpec& row)
-{
-    if (MouseHandler pressed = row.onMouse)
-        static_cast<PressableLabel*>(control)->pressed = [pressed](int x, int y, int modifiers) {
-            pressed(x, y, modifiers);
-        };
-}
-std::int32_t read(const QObject* control, Property property, FontField field)
-{
-    const auto& label = *static_cast<const PressableLabel*>(control);
-    switch (property) {
-    case Property::Width:
-        return label.width();
-    case Property::Height:
-        return label.height();
-    case Property::TextColour:
-        return ColourValue(label.palette().color(QPalette::WindowText));
-    case Property::Font:
-        return FontFieldValue(label.font(), field);
-    default:
-        return 0;
+    std::int32_t read(Property property, FontField) const override
+    {
+        return property == Property::Checked && widget().isChecked() ? 1 : 0;
     }
-}
-std::optional<QString> readText(const QObject* control, Property property, FontField)
-{
-    const auto& label = *static_cast<const PressableLabel*>(control);
-    return property == Property::Font ? label.font().family() : label.caption();
-}
-void write(QObject* control, Property property, FontField field, std::int32_t value)
-{
-    auto& label = *static_cast<PressableLabel*>(control);
-    switch (property) {
-    case Property::Width:
-        label.resize(value, label.height());
-        break;
-    case Property::Height:
-        label.resize(label.width(), value);
-        break;
-    case Property::TextColour: {
-        QPalette palette = label.palette();
-        palette.setColor(QPalette::WindowText, ColourFromValue(value));
-        label.setPalette(palette);
-        break;
+    void write(Property property, FontField, std::int32_t value) override
+    {
+        if (property == Property::Checked)
+            widget().setChecked(value == 1);
     }
-    case Property::Font: {
-        QFont font = label.font();
-        SetFontField(font, field, value);
-        label.setFont(font);
-        break;
+};
+
+class Button : public ControlOf<QPushButton> {
+public:
+    Button(RuntimeCore& core, QWidget* window, const ControlSpec& row)
+        : ControlOf(new QPushButton(FromSource(row.caption), window))
+    {
+        if (EventHandler clicked = row.onEvent)
+            QObject::connect(&widget(), &QPushButton::clicked, &widget(),
+                             [&core, clicked] { core.deliver(clicked); });
     }
-    default:
-        break;
+};
+
+class Label : public ControlOf<PressableLabel> {
+public:
+    Label(RuntimeCore& core, QWidget* window, const ControlSpec& row) : ControlOf(build(window, row))
+    {
+        if (MouseHandler pressed = row.onMouse)
+            widget().pressed = [&core, pressed](int x, int y, int modifiers) {
+                core.deliverMouse(pressed, x, y, modifiers);
+            };
     }
-}
-void writeText(QObject* control, Property property, FontField field, const QString& text)
-{
-    auto& label = *static_cast<PressableLabel*>(control);
-    if (property == Property::Font && field == FontField::FaceName) {
-        QFont font = label.font();
-        SetFaceName(font, text);
-        label.setFont(font);
-    } else if (property == Property::Caption) {
-        label.setCaption(text);
+    std::int32_t read(Property property, FontField field) const override
+    {
+        switch (property) {
+        case Property::Width:
+            return widget().width();
+        case Property::Height:
+            return widget().height();
+        case Property::TextColour:
+            return ColourValue(widget().palette().color(QPalette::WindowText));
+        case Property::Font:
+            return FontFieldValue(StylesOf(widget().font()), field);
+        default:
+            return 0;
+        }
     }
-}
-} // namespace label
+    std::optional<std::string> readText(Property property, FontField) const override
+    {
+        return bytesOf(property == Property::Font ? widget().font().family() : widget().caption());
+    }
+    void write(Property property, FontField field, std::int32_t value) override
+    {
+        PressableLabel& label = widget();
+        switch (property) {
+        case Property::Width:
+            label.resize(value, label.height());
+            break;
+        case Property::Height:
+            label.resize(label.width(), value);
+            break;
+        case Property::TextColour: {
+            QPalette palette = label.palette();
+            palette.setColor(QPalette::WindowText, ColourFromValue(value));
+            label.setPalette(palette);
+            break;
+        }
+        case Property::Font: {
+            QFont font = label.font();
+            FontStyles styles = StylesOf(font);
+            SetFontField(styles, field, value);
+            ApplyStyles(font, styles);
+            label.setFont(font);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    void writeText(Property property, FontField field, std::string_view bytes) override
+    {
+        PressableLabel& label = widget();
+        if (property == Property::Font && field == FontField::FaceName) {
+            QFont font = label.font();
+            SetFaceName(font, FromProgramText(bytes));
+            label.setFont(font);
+        } else if (property == Property::Caption) {
+            label.setCaption(FromProgramText(bytes));
+        }
+    }
 
-namespace number_box {
-QObject* build(QWidget* window, const ControlSpec& row)
-{
-    auto* line = new QLineEdit(window);
-    // One optional sign and digits, ASCII or full-width; white space around them is allowed.
-    static const QRegularExpression number(QStringLiteral("\\s*[-+\uFF0B\uFF0D]?[0-9\uFF10-\uFF19]*\\s*"));
-    line->setValidator(new QRegularExpressionValidator(number, line));
-    line->setAccessibleName(FromSource(row.accessibleName));
-    makeWhite(line);
-    return line;
-}
-std::optional<QString> readText(const QObject* control, Property, FontField)
-{
-    return static_cast<const QLineEdit*>(control)->text();
-}
-void writeText(QObject* control, Property, FontField, const QString& text)
-{
-    static_cast<QLineEdit*>(control)->setText(text);
-}
-} // namespace number_box
+private:
+    static PressableLabel* build(QWidget* window, const ControlSpec& row)
+    {
+        using Lines = PressableLabel::Lines;
+        // A styled label shows the user's lines as they are; the window's own captions sit tight.
+        auto* label = new PressableLabel(row.style ? Lines::AsTheFontSpacesThem : Lines::Tight, window);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(false);
+        label->setCaption(FromSource(row.caption));
+        if (const LabelStyle* style = row.style) {
+            label->setFont(StyledFont(*style));
+            label->setAlignment(Qt::AlignCenter);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, Qt::black);
+            label->setPalette(palette);
+        } else {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        return label;
+    }
+};
 
-namespace text_box {
-QObject* build(QWidget* window, const ControlSpec& row)
-{
-    auto* box = new QPlainTextEdit(window);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    box->setAccessibleName(FromSource(row.accessibleName));
-    makeWhite(box);
-    return box;
-}
-std::optional<QString> readText(const QObject* control, Property, FontField)
-{
-    return static_cast<const QPlainTextEdit*>(control)->toPlainText();
-}
-void writeText(QObject* control, Property, FontField, const QString& text)
-{
-    static_cast<QPlainTextEdit*>(control)->setPlainText(text);
-}
-} // namespace text_box
+// What a number box takes, by the engine's one rule for number texts.
+class NumberValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        const QList<uint> codePoints = input.toUcs4();
+        return IsNumberText(std::u32string(codePoints.begin(), codePoints.end())) ? Acceptable : Invalid;
+    }
+};
 
-namespace timer {
-QObject* build(QWidget* window, const ControlSpec&)
-{
-    // Stopped, as every timer starts; a handler gives it its period.
-    return new GridTimer(window);
-}
-void bind(QObject* control, const ControlSpec& row)
-{
-    static_cast<GridTimer*>(control)->events().setFired(row.onEvent);
-}
-std::int32_t read(const QObject* control, Property property, FontField)
-{
-    const auto& events = static_cast<const GridTimer*>(control)->events();
-    return property == Property::Period ? static_cast<std::int32_t>(events.period().count()) : 0;
-}
-void write(QObject* control, Property property, FontField, std::int32_t value)
-{
-    // Starting a running timer restarts its grid, so the next event comes a full period later.
-    if (property == Property::Period)
-        static_cast<GridTimer*>(control)->start(std::chrono::milliseconds(value));
-}
-void close(QObject* control)
-{
-    static_cast<GridTimer*>(control)->stop();
-}
-} // namespace timer
+class NumberBox : public ControlOf<QLineEdit> {
+public:
+    NumberBox(QWidget* window, const ControlSpec& row) : ControlOf(new QLineEdit(window))
+    {
+        widget().setValidator(new NumberValidator(&widget()));
+        widget().setAccessibleName(FromSource(row.accessibleName));
+        makeWhite(&widget());
+    }
+    std::optional<std::string> readText(Property, FontField) const override { return bytesOf(widget().text()); }
+    void writeText(Property, FontField, std::string_view bytes) override
+    {
+        widget().setText(FromProgramText(bytes));
+    }
+};
 
-using namespace no_property;
-
-constexpr ControlAdapter checkBoxAdapter{check_box::build, bind, check_box::read, readText, check_box::write,
-                                         writeText,        close};
-constexpr ControlAdapter buttonAdapter{button::build, button::bind, read, readText, write, writeText, close};
-constexpr ControlAdapter labelAdapter{label::build, label::bind,      label::read, label::readText,
-                                      label::write, label::writeText, close};
-constexpr ControlAdapter numberBoxAdapter{number_box::build,     bind, read, number_box::readText, write,
-                                          number_box::writeText, close};
-constexpr ControlAdapter textBoxAdapter{text_box::build,     bind, read, text_box::readText, write,
-                                        text_box::writeText, close};
-constexpr ControlAdapter timerAdapter{timer::build, timer::bind, timer::read, readText,
-                                      timer::write, writeText,   timer::close};
+class TextBox : public ControlOf<QPlainTextEdit> {
+public:
+    TextBox(QWidget* window, const ControlSpec& row) : ControlOf(new QPlainTextEdit(window))
+    {
+        widget().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        widget().setTabChangesFocus(true);
+        widget().setAccessibleName(FromSource(row.accessibleName));
+        makeWhite(&widget());
+    }
+    std::optional<std::string> readText(Property, FontField) const override
+    {
+        return bytesOf(widget().toPlainText());
+    }
+    void writeText(Property, FontField, std::string_view bytes) override
+    {
+        widget().setPlainText(FromProgramText(bytes));
+    }
+};
 
 } // namespace
 
-const ControlAdapter& AdapterOf(ControlKind kind)
+std::unique_ptr<QtControl> BuildControl(RuntimeCore& core, QWidget* window, const ControlSpec& row)
 {
-    switch (kind) {
+    switch (row.kind) {
     case ControlKind::CheckBox:
-        return checkBoxAdapter;
+        return std::make_unique<CheckBox>(window, row);
     case ControlKind::Button:
-        return buttonAdapter;
+        return std::make_unique<Button>(core, window, row);
     case ControlKind::TransparentLabel:
-        return labelAdapter;
+        return std::make_unique<Label>(core, window, row);
     case ControlKind::NumberBox:
-        return numberBoxAdapter;
+        return std::make_unique<NumberBox>(window, row);
     case ControlKind::TextEdit:
-        return textBoxAdapter;
-    case ControlKind::Timer:
-        return timerAdapter;
+        return std::make_unique<TextBox>(window, row);
     case ControlKind::FontDialog:
-        return fontDialogAdapter;
+        return BuildFontDialogControl(window, row);
+    case ControlKind::Timer:
+        break;
     }
-    qFatal("countdown: a control of no known kind");
+    qFatal("countdown: no Qt control for this kind");
 }

@@ -2,6 +2,7 @@
 
 #include "qtruntime/controls.h"
 #include "qtruntime/font_values.h"
+#include "qtruntime/program_text.h"
 #include "shell/window_runtime.h"
 
 #include <QColorDialog>
@@ -157,40 +158,42 @@ std::int32_t ShowFontDialog(FontChoice& choice, QWidget* window)
 
 namespace {
 
-QObject* buildChoice(QWidget* window, const ControlSpec& row)
-{
-    // The dialog itself is built only while it is shown. It first offers the look of a styled label,
-    // as that label draws it, so that confirming it unchanged changes nothing.
-    return row.style ? new FontChoice(WithDrawnFace(StyledFont(*row.style)), Qt::black, window)
-                     : new FontChoice(QFont(), Qt::black, window);
-}
+class FontDialogControl : public QtControl {
+public:
+    explicit FontDialogControl(FontChoice* choice) : QtControl(choice), m_choice(choice) {}
+    std::int32_t read(Property property, FontField field) const override
+    {
+        if (property == Property::TextColour)
+            return ColourValue(m_choice->colour);
+        if (property == Property::Font)
+            return FontFieldValue(StylesOf(m_choice->font), field);
+        return 0;
+    }
+    std::optional<std::string> readText(Property property, FontField field) const override
+    {
+        if (property != Property::Font || field != FontField::FaceName)
+            return std::nullopt;
+        const QByteArray bytes = ToProgramText(m_choice->font.family());
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    void close() override
+    {
+        m_choice->closed = true;
+        if (m_choice->shown)
+            m_choice->shown->reject();
+    }
 
-std::int32_t readChoice(const QObject* control, Property property, FontField field)
-{
-    const auto& choice = *static_cast<const FontChoice*>(control);
-    if (property == Property::TextColour)
-        return ColourValue(choice.colour);
-    if (property == Property::Font)
-        return FontFieldValue(choice.font, field);
-    return 0;
-}
-
-std::optional<QString> readChoiceText(const QObject* control, Property property, FontField field)
-{
-    if (property == Property::Font && field == FontField::FaceName)
-        return static_cast<const FontChoice*>(control)->font.family();
-    return std::nullopt;
-}
-
-void closeChoice(QObject* control)
-{
-    auto& choice = *static_cast<FontChoice*>(control);
-    choice.closed = true;
-    if (choice.shown)
-        choice.shown->reject();
-}
+private:
+    FontChoice* m_choice; // owned by its window, which outlives the control
+};
 
 } // namespace
 
-const ControlAdapter fontDialogAdapter{buildChoice,        no_property::bind,      readChoice, readChoiceText,
-                                       no_property::write, no_property::writeText, closeChoice};
+std::unique_ptr<QtControl> BuildFontDialogControl(QWidget* window, const ControlSpec& row)
+{
+    // The dialog itself is built only while it is shown. It first offers the look of a styled label,
+    // as that label draws it, so that confirming it unchanged changes nothing.
+    auto* choice = row.style ? new FontChoice(WithDrawnFace(StyledFont(*row.style)), Qt::black, window)
+                             : new FontChoice(QFont(), Qt::black, window);
+    return std::make_unique<FontDialogControl>(choice);
+}

@@ -32,50 +32,24 @@ QFont WithDrawnFace(const QFont& font)
     return drawn;
 }
 
-std::int32_t FontFieldValue(const QFont& font, FontField field)
+FontStyles StylesOf(const QFont& font)
 {
-    switch (field) {
-    case FontField::Size:
-        return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    case FontField::Bold:
-        return font.bold() ? 1 : 0;
-    case FontField::Italic:
-        return font.italic() ? 1 : 0;
-    case FontField::Underline:
-        return font.underline() ? 1 : 0;
-    case FontField::StrikeOut:
-        return font.strikeOut() ? 1 : 0;
-    case FontField::None:
-    case FontField::FaceName:
-        break;
-    }
-    return 0;
+    return {.size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(),
+            .bold = font.bold() ? 1 : 0,
+            .italic = font.italic() ? 1 : 0,
+            .underline = font.underline() ? 1 : 0,
+            .strikeOut = font.strikeOut() ? 1 : 0};
 }
 
-void SetFontField(QFont& font, FontField field, std::int32_t value)
+void ApplyStyles(QFont& font, const FontStyles& styles)
 {
-    switch (field) {
-    case FontField::Size:
-        // A size of 0 or less cannot be drawn; the font keeps the size it has.
-        if (value > 0)
-            font.setPixelSize(value);
-        break;
-    case FontField::Bold:
-        font.setBold(value != 0);
-        break;
-    case FontField::Italic:
-        font.setItalic(value != 0);
-        break;
-    case FontField::Underline:
-        font.setUnderline(value != 0);
-        break;
-    case FontField::StrikeOut:
-        font.setStrikeOut(value != 0);
-        break;
-    case FontField::None:
-    case FontField::FaceName:
-        break;
-    }
+    // A size left as it was keeps the font's own unit.
+    if (styles.size > 0 && styles.size != StylesOf(font).size)
+        font.setPixelSize(styles.size);
+    font.setBold(styles.bold != 0);
+    font.setItalic(styles.italic != 0);
+    font.setUnderline(styles.underline != 0);
+    font.setStrikeOut(styles.strikeOut != 0);
 }
 
 std::int32_t ColourValue(const QColor& colour)

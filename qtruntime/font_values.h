@@ -3,6 +3,7 @@
 // character height in pixels, each style as 0 or 1, and a face name that is always followed by CJK
 // faces, so that a line renders in a Hei-style face whatever face it names.
 
+#include "runtimecore/font_styles.h"
 #include "shell/window_layout.h"
 #include "shell/window_runtime.h"
 
@@ -19,8 +20,9 @@ QFont StyledFont(const LabelStyle& style);
 // The same font naming the one face that is actually drawn, as a font chooser can show it.
 QFont WithDrawnFace(const QFont& font);
 
-std::int32_t FontFieldValue(const QFont& font, FontField field);
-void SetFontField(QFont& font, FontField field, std::int32_t value);
+// The font's size and styles as the properties carry them, and back.
+FontStyles StylesOf(const QFont& font);
+void ApplyStyles(QFont& font, const FontStyles& styles);
 
 std::int32_t ColourValue(const QColor& colour);
 QColor ColourFromValue(std::int32_t value);

@@ -1,222 +1,123 @@
 #include "qtruntime/qt_window_runtime.h"
 
-#include "engine/number_text.h"
 #include "qtruntime/controls.h"
 #include "qtruntime/font_dialog.h"
-#include "qtruntime/program_text.h"
 #include "qtruntime/runtime_widgets.h"
+#include "qtruntime/window_builder.h"
 #include "qtruntime/window_presentation.h"
-#include "shell/program_text.h"
 
 #include <QApplication>
-
-QtWindowRuntime::QtWindowRuntime(WindowLayouts layouts) : m_layouts(layouts) {}
-
-QtWindowRuntime::~QtWindowRuntime()
-{
-    for (Window window : allWindows)
-        tearDown(window, Deletion::Now);
-    runCleanup();
-}
-
-QWidget* QtWindowRuntime::widget(Window window) const
-{
-    return built(window).widget;
-}
-
-QObject* QtWindowRuntime::control(ControlRef ref) const
-{
-    const auto& controls = built(ref.window).controls;
-    const auto found = controls.find(ref.control);
-    return found == controls.end() ? nullptr : found->second.object.data();
-}
-
-FontColourDialog* QtWindowRuntime::openDialog(Window window) const
-{
-    for (const auto& [name, control] : built(window).controls)
-        if (control.kind == ControlKind::FontDialog)
-            if (FontColourDialog* shown = static_cast<FontChoice*>(control.object.data())->shown)
-                return shown;
-    return nullptr;
-}
-
-const BuiltControl* QtWindowRuntime::find(ControlRef ref) const
-{
-    const BuiltWindow& window = built(ref.window);
-    if (!window.widget)
-        return nullptr;
-    const auto found = window.controls.find(ref.control);
-    if (found == window.controls.end()) {
-        qWarning("countdown: no control named %.*s", static_cast<int>(ref.control.size()),
-                 ref.control.data());
-        return nullptr;
-    }
-    return &found->second;
-}
-
-void QtWindowRuntime::RunMessageLoop()
-{
-    // The start-up window may have been closed before the loop began; then there is nothing to run.
-    if (!m_loopEnded) {
-        m_loopRunning = true;
-        QApplication::exec();
-        m_loopRunning = false;
-    }
-    // No handler may run once the loop has ended.
-    for (Window window : allWindows)
-        tearDown(window, Deletion::Now);
-}
-
-void QtWindowRuntime::endMessageLoop()
-{
-    m_loopEnded = true;
-    if (m_loopRunning)
-        QCoreApplication::exit(0);
-}
-
-void QtWindowRuntime::ExitProgram(int code)
-{
-    m_exitCode = code;
-    runCleanup();
-}
-
-void QtWindowRuntime::RegisterCleanup(CleanupRoutine routine)
-{
-    m_cleanup = routine;
-}
-
-void QtWindowRuntime::runCleanup()
-{
-    if (CleanupRoutine routine = std::exchange(m_cleanup, nullptr))
-        routine();
-}
-
-void QtWindowRuntime::OpenWindow(Window window)
-{
-    if (built(window).widget)
-        return;
-    built(window) = BuildWindow(m_layouts[window]);
-    RuntimeWindow* widget = built(window).widget;
-    // The user closing it, by its close button or the window manager.
-    widget->closing = [this, window, widget] {
-        if (built(window).widget == widget)
-            CloseWindow(window);
-    };
-    PresentBeforeCreation(*widget, m_layouts[window],
-                          startupWindow() ? this->widget(*startupWindow()) : nullptr);
-    if (EventHandler created = m_layouts[window].onCreate)
-        created();
-    // The creation handler may have closed the window again.
-    if (built(window).widget == widget) {
-        widget->show();
-        PresentWhenShown(*widget, m_layouts[window]);
-    }
-}
-
-void QtWindowRuntime::closeWindow(Window window)
-{
-    tearDown(window, Deletion::AfterThisEvent);
-}
-
-void QtWindowRuntime::tearDown(Window window, Deletion deletion)
-{
-    // Everything chosen for this window goes with it; the next open builds it anew from its table.
-    BuiltWindow closing = std::exchange(built(window), BuiltWindow{});
-    if (!closing.widget)
-        return;
-    for (const auto& [name, control] : closing.controls)
-        AdapterOf(control.kind).close(control.object);
-    closing.widget->hide();
-    if (deletion == Deletion::Now)
-        delete closing.widget;
-    else
-        // The handler that closed it may be running from one of its timers.
-        closing.widget->deleteLater();
-}
-
-// Properties: a window's own size and state, and each control's through the adapter of its kind.
-// Reads from a window that is not open give 0 or an absent text; writes to it are ignored.
+#include <QTimer>
 
 namespace {
 
-std::int32_t readWindow(const QWidget& window, Property property)
-{
-    switch (property) {
-    case Property::Width:
-        return window.width();
-    case Property::Height:
-        return window.height();
-    case Property::WindowState:
-        return window.isMaximized() ? MaximisedState : window.isMinimized() ? MinimisedState : NormalState;
-    default:
-        return 0;
+// A timer's wake-up: a precise single-shot QTimer on the window, so that it lives as long as the widgets
+// of a window closed by one of its own events.
+class QtWakeUp : public TimerWakeUp {
+public:
+    QtWakeUp(QWidget* window, std::function<void()> woke) : m_timer(new QTimer(window))
+    {
+        m_timer->setSingleShot(true);
+        m_timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(m_timer, &QTimer::timeout, m_timer, std::move(woke));
     }
-}
+    ~QtWakeUp() override
+    {
+        if (m_timer) {
+            m_timer->stop();
+            QObject::disconnect(m_timer, &QTimer::timeout, nullptr, nullptr);
+        }
+    }
+    void wakeAfter(std::optional<std::chrono::milliseconds> wait) override
+    {
+        if (wait)
+            m_timer->start(*wait);
+        else
+            m_timer->stop();
+    }
 
-void writeWindow(QWidget& window, Property property, std::int32_t value)
+private:
+    QPointer<QTimer> m_timer;
+};
+
+QtWindow& qtWindow(CoreWindow& window)
 {
-    if (property != Property::WindowState)
-        return;
-    const Qt::WindowStates kept = window.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
-    window.setWindowState(value == MaximisedState  ? kept | Qt::WindowMaximized
-                          : value == MinimisedState ? kept | Qt::WindowMinimized
-                                                    : kept);
+    return static_cast<QtWindow&>(window);
 }
 
 } // namespace
 
-std::int32_t QtWindowRuntime::ReadProperty(ControlRef ref, Property property, FontField field)
+QtWindowRuntime::QtWindowRuntime(WindowLayouts layouts) : RuntimeCore(layouts) {}
+
+QtWindowRuntime::~QtWindowRuntime()
 {
-    if (ref.control.empty())
-        return widget(ref.window) ? readWindow(*widget(ref.window), property) : 0;
-    const BuiltControl* control = find(ref);
-    return control ? AdapterOf(control->kind).read(control->object, property, field) : 0;
+    closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Text QtWindowRuntime::ReadTextProperty(ControlRef ref, Property property, FontField field)
+QWidget* QtWindowRuntime::widget(Window window) const
 {
-    const BuiltControl* control = ref.control.empty() ? nullptr : find(ref);
-    if (!control)
-        return {};
-    const std::optional<QString> text = AdapterOf(control->kind).readText(control->object, property, field);
-    if (!text)
-        return {};
-    const QByteArray bytes = ToProgramText(*text);
-    return Text::CopyOf({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    CoreWindow* open = openWindow(window);
+    return open ? static_cast<QtWindow*>(open)->widget() : nullptr;
 }
 
-void QtWindowRuntime::WriteProperty(ControlRef ref, Property property, FontField field, std::int32_t value)
+QObject* QtWindowRuntime::control(ControlRef ref) const
 {
-    if (ref.control.empty()) {
-        if (QWidget* window = widget(ref.window))
-            writeWindow(*window, property, value);
-        return;
-    }
-    if (const BuiltControl* control = find(ref))
-        AdapterOf(control->kind).write(control->object, property, field, value);
+    const ControlSpec* found = row(ref);
+    CoreControl* built = builtControl(ref);
+    if (!found || !built || found->kind == ControlKind::Timer)
+        return nullptr;
+    return static_cast<QtControl*>(built)->object();
 }
 
-void QtWindowRuntime::WriteProperty(ControlRef ref, Property property, FontField field, const char* text)
+FontColourDialog* QtWindowRuntime::openDialog(Window window) const
 {
-    const BuiltControl* control = ref.control.empty() ? nullptr : find(ref);
-    if (control)
-        AdapterOf(control->kind).writeText(control->object, property, field, FromProgramText(text));
+    for (const ControlSpec& row : layouts()[window].controls)
+        if (row.kind == ControlKind::FontDialog)
+            if (auto* choice = static_cast<FontChoice*>(control({window, row.name})))
+                if (FontColourDialog* shown = choice->shown)
+                    return shown;
+    return nullptr;
 }
 
-std::int32_t QtWindowRuntime::ShowDialog(ControlRef ref)
+std::unique_ptr<CoreWindow> QtWindowRuntime::buildWindow(Window window, const WindowLayout& layout)
 {
-    const BuiltControl* control = find(ref);
-    if (!control || control->kind != ControlKind::FontDialog)
-        return 0;
-    return ShowFontDialog(*static_cast<FontChoice*>(control->object.data()), widget(ref.window));
+    std::unique_ptr<QtWindow> built = BuildWindow(layout);
+    RuntimeWindow* widget = built->widget();
+    widget->resized = [this, window] { windowResized(window); };
+    // The user closing it, by its close button or the window manager.
+    widget->closing = [this, window, widget] {
+        if (this->widget(window) == widget)
+            closedByUser(window);
+    };
+    PresentBeforeCreation(*widget, layout, startupWindow() ? this->widget(*startupWindow()) : nullptr);
+    return built;
 }
 
-std::int32_t QtWindowRuntime::TextToInteger(const char* text)
+std::unique_ptr<CoreControl> QtWindowRuntime::buildControl(Window, CoreWindow& built, const ControlSpec& row)
 {
-    return ParseInteger(DecodeProgramText(text ? text : ""));
+    std::unique_ptr<QtControl> control = BuildControl(*this, qtWindow(built).widget(), row);
+    qtWindow(built).place(control->object(), row);
+    return control;
 }
 
-Text QtWindowRuntime::IntegerToText(std::int32_t value)
+std::unique_ptr<TimerWakeUp> QtWindowRuntime::makeWakeUp(CoreWindow& built, std::function<void()> woke)
 {
-    return Text::CopyOf(FormatInteger(value).view());
+    return std::make_unique<QtWakeUp>(qtWindow(built).widget(), std::move(woke));
+}
+
+void QtWindowRuntime::runLoop()
+{
+    QApplication::exec();
+}
+
+void QtWindowRuntime::quitLoop()
+{
+    QCoreApplication::exit(0);
+}
+
+std::int32_t QtWindowRuntime::showDialog(Window window, CoreControl& dialog)
+{
+    auto* choice = static_cast<FontChoice*>(static_cast<QtControl&>(dialog).object());
+    return choice ? ShowFontDialog(*choice, widget(window)) : 0;
 }

@@ -1,25 +1,38 @@
 #pragma once
-// Builds a window's Qt widgets from its layout table: every control through the adapter of its kind,
-// at its rectangle, in its start state, with its event bound to its handler, chained for the keyboard
-// in table order.
+// Builds a window's Qt widget from its layout table, hidden at its stored place and size, and places
+// each control built on it at its rectangle, chained for the keyboard in table order.
 
+#include "runtimecore/core_control.h"
 #include "shell/window_layout.h"
 
 #include <QPointer>
-#include <map>
-#include <string>
+#include <memory>
 
+class QObject;
+class QWidget;
 class RuntimeWindow;
 
-struct BuiltControl {
-    ControlKind kind;
-    QPointer<QObject> object;
-};
+class QtWindow : public CoreWindow {
+public:
+    QtWindow(const WindowLayout& layout, RuntimeWindow* widget) : m_layout(layout), m_widget(widget) {}
+    // The widget goes once the event that closed it has returned.
+    ~QtWindow() override;
 
-struct BuiltWindow {
-    QPointer<RuntimeWindow> widget;
-    std::map<std::string, BuiltControl, std::less<>> controls;
+    RuntimeWindow* widget() const { return m_widget.data(); }
+    // Places the control at its row's rectangle and next in the keyboard's order.
+    void place(QObject* control, const ControlSpec& row);
+
+    void show() override;
+    void hide() override;
+    ClientSize clientSize() const override;
+    std::int32_t state() const override;
+    void setState(std::int32_t state) override;
+
+private:
+    const WindowLayout& m_layout;
+    QPointer<RuntimeWindow> m_widget;
+    QWidget* m_lastInFocusChain = nullptr;
 };
 
 // The window is built hidden, at its stored place and size.
-BuiltWindow BuildWindow(const WindowLayout& layout);
+std::unique_ptr<QtWindow> BuildWindow(const WindowLayout& layout);

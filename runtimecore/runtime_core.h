@@ -29,10 +29,12 @@
 #include "shell/window_layout.h"
 #include "shell/window_runtime.h"
 #include "timing/clock.h"
+#include "timing/grid_events.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class RuntimeCore : public WindowRuntime {
@@ -40,7 +42,12 @@ public:
     explicit RuntimeCore(WindowLayouts layouts);
     ~RuntimeCore() override;
 
-    int exitCode() const { return m_exitCode; }
+    // What the program passed to ExitProgram, 0 until it did; nothing before it did.
+    int exitCode() const { return m_exitCode.value_or(0); }
+    std::optional<int> exitedWith() const { return m_exitCode; }
+    bool cleanupRegistered() const { return m_cleanup != nullptr; }
+    // The start-up window has closed, which ends the loop or leaves none to run.
+    bool loopEnded() const { return m_loopEnded; }
     const WindowLayouts& layouts() const { return m_layouts; }
 
     // WindowRuntime
@@ -71,8 +78,10 @@ public:
 
     // The open window and its built controls; null when the window is not open.
     CoreWindow* openWindow(Window window) const;
-    // The open window's control; null for a closed window, a timer, or (reported) an unknown name.
+    // The open window's control; null for a closed window or (reported) an unknown name.
     CoreControl* builtControl(ControlRef ref) const;
+    // A timer's grid of due times, for tests and measurements; null unless it is an open window's timer.
+    GridEvents* timerEvents(ControlRef timer) const;
 
 protected:
     // The toolkit's work (the checklist above).
@@ -111,7 +120,7 @@ private:
     int m_runningHandlers = 0;
     std::optional<Window> m_startupWindow;
     CleanupRoutine m_cleanup = nullptr;
-    int m_exitCode = 0;
+    std::optional<int> m_exitCode;
     bool m_loopRunning = false;
     bool m_loopEnded = false;
 };

@@ -30,7 +30,7 @@ TEST_F(CountdownWindowTest, OpensAtItsStoredSizeWithTheRefreshRunning)
     start("5");
     const FakeWindow& window = runtime.window(Window::CountdownWindow);
     EXPECT_EQ(window.state, NormalState);
-    EXPECT_EQ(runtime.control(Countdown::时钟1).periodMs, 1000);
+    EXPECT_EQ(runtime.periodOf(Countdown::时钟1), 1000);
     EXPECT_EQ(shown(), "透明标签") << "the stored caption until the first refresh";
     EXPECT_EQ(label().width, 380);
     EXPECT_EQ(label().height, 365);
@@ -43,7 +43,7 @@ TEST_F(CountdownWindowTest, FullScreenOptionMaximisesOnceAndTheLabelFollows)
     const FakeWindow& window = runtime.window(Window::CountdownWindow);
     EXPECT_EQ(window.timesCreated, 1) << "the open request inside creation builds nothing";
     EXPECT_EQ(window.state, MaximisedState);
-    EXPECT_EQ(runtime.control(Countdown::时钟1).periodMs, 1000) << "the refresh runs full screen too";
+    EXPECT_EQ(runtime.periodOf(Countdown::时钟1), 1000) << "the refresh runs full screen too";
     EXPECT_EQ(label().width, FakeRuntime::screenWidth);
     EXPECT_EQ(label().height, FakeRuntime::screenHeight);
 

@@ -99,5 +99,5 @@ TEST_F(FontChoiceTest, AReopenedWindowStartsFromItsStoredLook)
     runtime.click(Settings::按钮1);
     EXPECT_EQ(label().font.size, 0);
     EXPECT_EQ(runtime.caption(Countdown::透明标签1), "透明标签");
-    EXPECT_EQ(runtime.control(Countdown::时钟1).periodMs, 1000);
+    EXPECT_EQ(runtime.periodOf(Countdown::时钟1), 1000);
 }

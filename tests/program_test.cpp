@@ -10,14 +10,14 @@ using ProgramLifeTest = ProgramTest;
 TEST_F(ProgramLifeTest, StartsWithOnlyTheSettingsWindowAndExitsWithZero)
 {
     runtime.duringMessageLoop = [this] {
-        EXPECT_NE(runtime.cleanup, nullptr) << "the clean-up is registered before any window exists";
+        EXPECT_TRUE(runtime.cleanupRegistered()) << "the clean-up is registered before any window exists";
         EXPECT_TRUE(runtime.window(Window::SettingsWindow).open);
         EXPECT_FALSE(runtime.window(Window::CountdownWindow).open);
-        EXPECT_EQ(runtime.control(Settings::时钟1).periodMs, 0) << "no tick before a press";
+        EXPECT_EQ(runtime.periodOf(Settings::时钟1), 0) << "no tick before a press";
     };
     ProgramEntry();
     EXPECT_EQ(runtime.messageLoops, 1);
-    EXPECT_EQ(runtime.exitCode, 0);
+    EXPECT_EQ(runtime.exitedWith(), 0);
     EXPECT_EQ(runtime.memory.releases, 0u) << "nothing to release without a tick";
     EXPECT_EQ(runtime.liveBlocks(), 0u);
 }
@@ -31,7 +31,7 @@ TEST_F(ProgramLifeTest, TheLastLineIsReleasedExactlyOnceAtTheEnd)
             runtime.fireTimer(Settings::时钟1);
     };
     ProgramEntry();
-    EXPECT_EQ(runtime.exitCode, 0);
+    EXPECT_EQ(runtime.exitedWith(), 0);
     EXPECT_EQ(runtime.liveBlocks(), 0u);
     EXPECT_EQ(runtime.memory.releases, runtime.memory.allocationSizes.size())
         << "every block released exactly once";

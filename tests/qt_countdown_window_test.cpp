@@ -2,7 +2,7 @@
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
 #include "qtruntime/font_dialog.h"
-#include "qtruntime/grid_timer.h"
+#include "timing/grid_events.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/qt_application.h"
 #include "qtruntime/qt_window_runtime.h"
@@ -105,9 +105,9 @@ private slots:
         QCOMPARE(label()->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(label()->alignment(), Qt::AlignCenter);
         QVERIFY(label()->wordWrap());
-        GridTimer* refresh = qobject_cast<GridTimer*>(runtime->control(Countdown::时钟1));
-        QVERIFY(refresh->isActive());
-        QCOMPARE(refresh->events().period().count(), 1000);
+        GridEvents* refresh = runtime->timerEvents(Countdown::时钟1);
+        QVERIFY(refresh->running());
+        QCOMPARE(refresh->period().count(), 1000);
     }
 
     void fullScreenMaximisesAndTheLabelFollowsEverySize()
@@ -146,7 +146,7 @@ private slots:
         start(QStringLiteral("1"));
         QTRY_VERIFY_WITH_TIMEOUT(!runtime->widget(Window::CountdownWindow), 10'000);
         QVERIFY(runtime->widget(Window::SettingsWindow)->isVisible());
-        QVERIFY2(qobject_cast<GridTimer*>(runtime->control(Settings::时钟1))->isActive(), "the tick goes on");
+        QVERIFY2(runtime->timerEvents(Settings::时钟1)->running(), "the tick goes on");
     }
 
     void writesToAClosedWindowAreIgnored()
@@ -370,7 +370,7 @@ private slots:
         start(QStringLiteral("9"));
         QCOMPARE(label()->text(), QStringLiteral("透明标签"));
         QCOMPARE(label()->font().pixelSize(), 19);
-        QVERIFY(qobject_cast<GridTimer*>(runtime->control(Countdown::时钟1))->isActive());
+        QVERIFY(runtime->timerEvents(Countdown::时钟1)->running());
     }
 };
 

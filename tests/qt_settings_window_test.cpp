@@ -1,7 +1,7 @@
 #include "app/program_windows.h"
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
-#include "qtruntime/grid_timer.h"
+#include "timing/grid_events.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/qt_application.h"
 #include "qtruntime/qt_window_runtime.h"
@@ -135,7 +135,7 @@ private slots:
             QVERIFY(!option->isChecked());
             QVERIFY(!option->accessibleName().isEmpty());
         }
-        QVERIFY(!control<GridTimer>(Settings::时钟1)->isActive());
+        QVERIFY(!runtime->timerEvents(Settings::时钟1)->running());
     }
 
     void editBoxesStayWhiteUnderAnyTheme_data()
@@ -262,9 +262,9 @@ private slots:
         control<QLineEdit>(Settings::编辑框_秒)->setText(seconds);
         press();
         QCOMPARE((QList<int>{remainingHours, remainingMinutes, remainingSeconds}), counters);
-        GridTimer* tick = control<GridTimer>(Settings::时钟1);
-        QVERIFY(tick->isActive());
-        QCOMPARE(tick->events().period().count(), 1000);
+        GridEvents* tick = runtime->timerEvents(Settings::时钟1);
+        QVERIFY(tick->running());
+        QCOMPARE(tick->period().count(), 1000);
         QVERIFY(runtime->widget(Window::CountdownWindow));
         QVERIFY2(window()->isVisible(), "the settings stay open beside the countdown");
     }
@@ -275,7 +275,7 @@ private slots:
         QTest::qWait(600);
         press();
         const auto untilNextTick =
-            control<GridTimer>(Settings::时钟1)->events().nextDue() - SuspendAwareClock().now();
+            runtime->timerEvents(Settings::时钟1)->nextDue() - SuspendAwareClock().now();
         QVERIFY2(untilNextTick > std::chrono::milliseconds(900), "the next tick comes a full second later");
     }
 

@@ -46,7 +46,7 @@ TEST_F(StartActionTest, StartsTheTickAndOpensTheCountdownWindowWithoutComposing)
 {
     enter("", "1", "2");
     press();
-    EXPECT_EQ(runtime.control(Settings::时钟1).periodMs, 1000);
+    EXPECT_EQ(runtime.periodOf(Settings::时钟1), 1000);
     EXPECT_TRUE(runtime.window(Window::CountdownWindow).open);
     EXPECT_TRUE(displayText.isAbsent()) << "the first line comes with the first tick";
 
@@ -82,6 +82,6 @@ TEST_F(StartActionTest, APressAfterTheWindowClosedBuildsItAnewAndReadsTheOptionA
 
     runtime.check(Settings::选择框1, true);
     press();
-    EXPECT_EQ(runtime.window(Window::CountdownWindow).timesCreated, 1);
+    EXPECT_EQ(runtime.window(Window::CountdownWindow).timesCreated, 2) << "built anew, once";
     EXPECT_EQ(runtime.window(Window::CountdownWindow).state, MaximisedState);
 }

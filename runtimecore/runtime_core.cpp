@@ -1,0 +1,340 @@
+#include "runtimecore/runtime_core.h"
+
+#include "engine/number_text.h"
+#include "shell/program_text.h"
+#include "timing/grid_events.h"
+
+#include <cstdio>
+#include <utility>
+
+// An open window: the toolkit's window, and each row's control in table order (a timer's is the core's
+// own).
+struct RuntimeCore::Opened {
+    std::unique_ptr<CoreWindow> window;
+    std::vector<std::unique_ptr<CoreControl>> controls;
+    // Size changes reach the handler once the window is shown; one is owed when showing brought none.
+    bool shown = false;
+    bool resizedSinceShown = false;
+
+    ~Opened()
+    {
+        // The controls may point into the window's widgets.
+        controls.clear();
+        window.reset();
+    }
+};
+
+// Marks a handler running: a window closed meanwhile is taken down only after the outermost one returns,
+// so that nothing on the stack loses its object.
+class RuntimeCore::HandlerScope {
+public:
+    explicit HandlerScope(RuntimeCore& core) : m_core(core) { ++m_core.m_runningHandlers; }
+    ~HandlerScope()
+    {
+        if (--m_core.m_runningHandlers == 0)
+            m_core.m_retired.clear();
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    RuntimeCore& m_core;
+};
+
+// A timer control: events on a fixed grid of due times of the run time's clock, woken by the run time.
+class RuntimeCore::Timer : public CoreControl {
+public:
+    Timer(RuntimeCore& core, const ControlSpec& row, CoreWindow& window)
+        : m_events(core.clock())
+    {
+        m_events.setFired([&core, handler = row.onEvent] { core.deliver(handler); });
+        m_wakeUp = core.makeWakeUp(window, [this, &core] {
+            HandlerScope running(core);
+            woke();
+        });
+    }
+    std::int32_t read(Property property, FontField) const override
+    {
+        return property == Property::Period ? static_cast<std::int32_t>(m_events.period().count()) : 0;
+    }
+    void write(Property property, FontField, std::int32_t value) override
+    {
+        // Every write restarts the grid, so the next event comes a full period after it.
+        if (property == Property::Period)
+            m_wakeUp->wakeAfter(m_events.start(std::chrono::milliseconds(value)));
+    }
+    GridEvents& events() { return m_events; }
+    void close() override
+    {
+        m_events.stop();
+        m_wakeUp->wakeAfter(std::nullopt);
+    }
+
+private:
+    void woke()
+    {
+        // A handler that restarted or stopped this timer has set the wake-up itself.
+        if (const auto wait = m_events.deliverOwed())
+            m_wakeUp->wakeAfter(wait);
+    }
+
+    GridEvents m_events;
+    std::unique_ptr<TimerWakeUp> m_wakeUp;
+};
+
+RuntimeCore::RuntimeCore(WindowLayouts layouts) : m_layouts(layouts) {}
+
+RuntimeCore::~RuntimeCore()
+{
+    closeAllWindows();
+    runCleanup();
+}
+
+// Life cycle.
+
+void RuntimeCore::LoadStartupWindow(Window window)
+{
+    m_startupWindow = window;
+    OpenWindow(window);
+}
+
+void RuntimeCore::OpenWindow(Window window)
+{
+    // Also while its creation event runs: the window is in its slot before the handler is called.
+    if (opened(window))
+        return;
+    const WindowLayout& layout = m_layouts[window];
+    auto built = std::make_unique<Opened>();
+    built->window = buildWindow(window, layout);
+    built->controls.reserve(layout.controls.size());
+    for (const ControlSpec& row : layout.controls)
+        built->controls.push_back(row.kind == ControlKind::Timer
+                                      ? std::make_unique<Timer>(*this, row, *built->window)
+                                      : buildControl(window, *built->window, row));
+    Opened* opening = built.get();
+    m_windows[IndexOf(window)] = std::move(built);
+
+    deliver(layout.onCreate);
+    // The creation handler may have closed the window again.
+    if (opened(window) != opening)
+        return;
+    opening->shown = true;
+    opening->window->show();
+    // Its first size comes after its creation, whether or not the toolkit reported one on showing it.
+    if (opened(window) == opening && !opening->resizedSinceShown)
+        windowResized(window);
+}
+
+void RuntimeCore::CloseWindow(Window window)
+{
+    close(window);
+    // The start-up window holds everything the others need, so without it the program is over.
+    if (window != m_startupWindow)
+        return;
+    for (Window other : allWindows)
+        if (other != window)
+            close(other);
+    m_loopEnded = true;
+    if (m_loopRunning)
+        quitLoop();
+}
+
+void RuntimeCore::close(Window window)
+{
+    std::unique_ptr<Opened> closing = std::move(m_windows[IndexOf(window)]);
+    if (!closing)
+        return;
+    // Everything chosen for this window goes with it; the next open builds it anew from its table.
+    for (const auto& control : closing->controls)
+        control->close();
+    closing->window->hide();
+    retire(std::move(closing));
+}
+
+void RuntimeCore::retire(std::unique_ptr<Opened> window)
+{
+    if (m_runningHandlers > 0)
+        m_retired.push_back(std::move(window));
+}
+
+void RuntimeCore::closeAllWindows()
+{
+    for (Window window : allWindows)
+        close(window);
+    m_retired.clear();
+}
+
+void RuntimeCore::RunMessageLoop()
+{
+    // The start-up window may have been closed before the loop began; then there is nothing to run.
+    if (!m_loopEnded) {
+        m_loopRunning = true;
+        runLoop();
+        m_loopRunning = false;
+    }
+    // No handler may run once the loop has ended.
+    closeAllWindows();
+}
+
+void RuntimeCore::ExitProgram(int code)
+{
+    m_exitCode = code;
+    runCleanup();
+}
+
+void RuntimeCore::RegisterCleanup(CleanupRoutine routine)
+{
+    m_cleanup = routine;
+}
+
+void RuntimeCore::runCleanup()
+{
+    if (CleanupRoutine routine = std::exchange(m_cleanup, nullptr))
+        routine();
+}
+
+// Events.
+
+void RuntimeCore::deliver(EventHandler handler)
+{
+    if (!handler)
+        return;
+    HandlerScope running(*this);
+    handler();
+}
+
+void RuntimeCore::deliverMouse(MouseHandler handler, std::int32_t x, std::int32_t y, std::int32_t modifiers)
+{
+    if (!handler)
+        return;
+    HandlerScope running(*this);
+    handler(x, y, modifiers);
+}
+
+void RuntimeCore::windowResized(Window window)
+{
+    Opened* resized = opened(window);
+    if (!resized || !resized->shown)
+        return;
+    resized->resizedSinceShown = true;
+    deliver(m_layouts[window].onResize);
+}
+
+void RuntimeCore::closedByUser(Window window)
+{
+    HandlerScope running(*this);
+    CloseWindow(window);
+}
+
+// Lookup.
+
+CoreWindow* RuntimeCore::openWindow(Window window) const
+{
+    const Opened* open = opened(window);
+    return open ? open->window.get() : nullptr;
+}
+
+const ControlSpec* RuntimeCore::row(ControlRef ref) const
+{
+    const ControlSpec* found = m_layouts[ref.window].find(ref.control);
+    if (!found)
+        unknownControl(ref);
+    return found;
+}
+
+void RuntimeCore::unknownControl(ControlRef ref) const
+{
+    std::fprintf(stderr, "countdown: no control named %.*s in its window's layout\n",
+                 static_cast<int>(ref.control.size()), ref.control.data());
+}
+
+CoreControl* RuntimeCore::builtControl(ControlRef ref) const
+{
+    const ControlSpec* found = row(ref);
+    const Opened* open = opened(ref.window);
+    if (!found || !open)
+        return nullptr;
+    return open->controls[static_cast<std::size_t>(found - m_layouts[ref.window].controls.data())].get();
+}
+
+GridEvents* RuntimeCore::timerEvents(ControlRef timer) const
+{
+    const ControlSpec* found = row(timer);
+    CoreControl* control = builtControl(timer);
+    return found && control && found->kind == ControlKind::Timer ? &static_cast<Timer*>(control)->events()
+                                                                  : nullptr;
+}
+
+// Properties: a window's own size and state, and each control's through its kind. Reads from a window
+// that is not open give 0 or an absent text; writes to it are ignored.
+
+std::int32_t RuntimeCore::ReadProperty(ControlRef ref, Property property, FontField field)
+{
+    if (ref.control.empty()) {
+        const CoreWindow* window = openWindow(ref.window);
+        if (!window)
+            return 0;
+        switch (property) {
+        case Property::Width:
+            return window->clientSize().width;
+        case Property::Height:
+            return window->clientSize().height;
+        case Property::WindowState:
+            return window->state();
+        default:
+            return 0;
+        }
+    }
+    const CoreControl* control = builtControl(ref);
+    return control ? control->read(property, field) : 0;
+}
+
+Text RuntimeCore::ReadTextProperty(ControlRef ref, Property property, FontField field)
+{
+    const CoreControl* control = ref.control.empty() ? nullptr : builtControl(ref);
+    if (!control)
+        return {};
+    const std::optional<std::string> text = control->readText(property, field);
+    return text ? Text::CopyOf(*text) : Text{};
+}
+
+void RuntimeCore::WriteProperty(ControlRef ref, Property property, FontField field, std::int32_t value)
+{
+    if (ref.control.empty()) {
+        // A window's size is the user's; the program sets only its state.
+        if (CoreWindow* window = openWindow(ref.window); window && property == Property::WindowState)
+            window->setState(value);
+        return;
+    }
+    if (CoreControl* control = builtControl(ref))
+        control->write(property, field, value);
+}
+
+void RuntimeCore::WriteProperty(ControlRef ref, Property property, FontField field, const char* text)
+{
+    if (CoreControl* control = ref.control.empty() ? nullptr : builtControl(ref))
+        control->writeText(property, field, text ? std::string_view(text) : std::string_view());
+}
+
+std::int32_t RuntimeCore::ShowDialog(ControlRef dialog)
+{
+    const ControlSpec* shown = row(dialog);
+    CoreControl* control = builtControl(dialog);
+    if (!shown || shown->kind != ControlKind::FontDialog || !control)
+        return 0;
+    // The window may close while the dialog is open; its choice stays until the dialog has returned.
+    HandlerScope running(*this);
+    return showDialog(dialog.window, *control);
+}
+
+// Numbers: the engine's rules over the code points of the platform's decoding.
+
+std::int32_t RuntimeCore::TextToInteger(const char* text)
+{
+    return ParseInteger(DecodeProgramText(text ? text : ""));
+}
+
+Text RuntimeCore::IntegerToText(std::int32_t value)
+{
+    return Text::CopyOf(FormatInteger(value).view());
+}
