@@ -1,6 +1,7 @@
 #include "timing/clock.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/number_text.h"
 #include "runtimecore/font_styles.h"
 #include "runtimecore/runtime_core.h"
+#include "shell/program_text.h"
 #include "webruntime/dom.h"
 #include "webruntime/font_dialog.h"
 #include "webruntime/page_events.h"
@@ -80,7 +81,7 @@ public:
     }
 
 private:
-    val m_box;
+    val m_box = val::undefined();
 };
 
 class Button : public ElementControl {

@@ -34,7 +34,7 @@ private:
     const WindowLayout& m_layout;
     emscripten::val m_panel;
     emscripten::val m_client;
-    emscripten::val m_sizeWatch;
+    emscripten::val m_sizeWatch = emscripten::val::undefined();
     int m_resizedId = 0;
     int m_closedId = 0;
     int m_leftFullScreenId = 0;
