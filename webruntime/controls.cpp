@@ -32,7 +32,11 @@ void setAccessibleName(val& element, std::string_view utf8)
 // A control whose element is taken off the page with it.
 class ElementControl : public CoreControl {
 public:
-    explicit ElementControl(val element) : m_element(std::move(element)) {}
+    ElementControl(val element, const ControlSpec& row) : m_element(std::move(element))
+    {
+        // Names the control on the page, for whoever looks at the page's elements.
+        m_element["dataset"].set("control", std::string(row.name));
+    }
     ~ElementControl() override
     {
         m_element.call<void>("remove");
@@ -54,7 +58,7 @@ protected:
 
 class CheckBox : public ElementControl {
 public:
-    CheckBox(val client, const ControlSpec& row) : ElementControl(CreateElement("label", "check"))
+    CheckBox(val client, const ControlSpec& row) : ElementControl(CreateElement("label", "check"), row)
     {
         place(m_element, row.rect);
         m_box = CreateElement("input");
@@ -86,7 +90,7 @@ private:
 
 class Button : public ElementControl {
 public:
-    Button(RuntimeCore& core, val client, const ControlSpec& row) : ElementControl(CreateElement("button", "button"))
+    Button(RuntimeCore& core, val client, const ControlSpec& row) : ElementControl(CreateElement("button", "button"), row)
     {
         m_element.set("type", std::string("button"));
         m_element.set("textContent", PageStringFromSource(row.caption));
@@ -121,7 +125,7 @@ std::string fontFamily(const val& face)
 class Label : public ElementControl {
 public:
     Label(RuntimeCore& core, val client, const ControlSpec& row)
-        : ElementControl(CreateElement("div", row.style ? "label styled" : "label")), m_rect(row.rect),
+        : ElementControl(CreateElement("div", row.style ? "label styled" : "label"), row), m_rect(row.rect),
           m_caption(ProgramTextFromUtf8(row.caption))
     {
         place(m_element, row.rect);
@@ -217,7 +221,7 @@ private:
 
 class TextBox : public ElementControl {
 public:
-    TextBox(val client, const ControlSpec& row, val element) : ElementControl(std::move(element))
+    TextBox(val client, const ControlSpec& row, val element) : ElementControl(std::move(element), row)
     {
         m_element["classList"].call<void>("add", std::string("box"));
         setAccessibleName(m_element, row.accessibleName);

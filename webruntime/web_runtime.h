@@ -21,15 +21,16 @@ public:
     explicit WebRuntime(WindowLayouts layouts);
     ~WebRuntime() override;
 
-    // For tests: an open window's panel and a control's element, or undefined.
+    // An open window's panel, or undefined; for tests.
     emscripten::val panelOf(Window window) const;
+    // Ends the loop as the program's end would, without closing a window; for tests.
+    void quitLoop() override { m_quit = true; }
 
 protected:
     std::unique_ptr<CoreWindow> buildWindow(Window window, const WindowLayout& layout) override;
     std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built, const ControlSpec& row) override;
     std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
     void runLoop() override;
-    void quitLoop() override { m_quit = true; }
     std::int32_t showDialog(Window window, CoreControl& dialog) override;
 
 private:

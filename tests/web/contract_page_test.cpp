@@ -1,0 +1,17 @@
+// The page's run time as a row of the run-time contract, run in headless Chromium. The page reports
+// GoogleTest's output and exit code to whoever drives it (run_page_suite.py).
+
+#include "tests/contract/runtime_contract.h"
+#include "tests/contract/web_harness.h"
+
+#include <emscripten.h>
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Web, RuntimeContract, WebHarness);
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    const int failed = RUN_ALL_TESTS();
+    EM_ASM({ window.suiteFinished($0); }, failed);
+    return failed;
+}
