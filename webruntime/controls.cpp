@@ -9,7 +9,8 @@
 #include "webruntime/page_events.h"
 #include "webruntime/program_text.h"
 
-#include <emscripten/bind.h>
+#include <emscripten.h>
+#include <string>
 
 using emscripten::val;
 
@@ -250,21 +251,35 @@ public:
     {
         m_element.set("type", std::string("text"));
         m_element.set("autocomplete", std::string("off"));
-        Page().call<void>("filterNumbers", m_element, val::module_property("isNumberText"));
+        Page().call<void>("filterNumbers", m_element);
     }
 };
 
-bool isNumberText(const val& text)
-{
-    return IsNumberText(CodePointsOf(text));
-}
-
-EMSCRIPTEN_BINDINGS(countdown_controls)
-{
-    emscripten::function("isNumberText", &isNumberText);
-}
-
 } // namespace
+
+// The number grammar for the page's filter, which asks while the loop waits: a plain export answers at
+// once, where a bound function would answer with a promise. The page writes the box's UTF-16 text into
+// the buffer, then asks.
+extern "C" EMSCRIPTEN_KEEPALIVE char16_t* countdownNumberBuffer(std::size_t units)
+{
+    static std::u16string buffer;
+    buffer.resize(units);
+    return buffer.data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int countdownIsNumberText(const char16_t* units, std::size_t count)
+{
+    std::u32string points;
+    points.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const char32_t unit = units[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+            points.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00));
+        else
+            points.push_back(unit);
+    }
+    return IsNumberText(points) ? 1 : 0;
+}
 
 std::unique_ptr<CoreControl> BuildControl(RuntimeCore& core, val client, const ControlSpec& row)
 {

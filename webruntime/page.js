@@ -195,7 +195,14 @@ Module['page'] = (function () {
   // A number box takes what the program's number grammar takes, as it is typed: a refused edit is
   // cancelled before it lands, or undone when it landed without asking (dropped text, autofill). An
   // input method's composition runs undisturbed and is judged once it is committed.
-  function filterNumbers(box, accepts) {
+  function accepts(text) {
+    var buffer = Module['_countdownNumberBuffer'](text.length);
+    var units = Module['HEAPU16'];
+    for (var i = 0; i < text.length; ++i)
+      units[(buffer >> 1) + i] = text.charCodeAt(i);
+    return Module['_countdownIsNumberText'](buffer, text.length) !== 0;
+  }
+  function filterNumbers(box) {
     var accepted = box.value;
     var composing = false;
     function proposed(data) {

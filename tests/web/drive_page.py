@@ -31,20 +31,25 @@ const fakeLock = {request: async function (type) {
 Object.defineProperty(Navigator.prototype, 'wakeLock', {get: () => fakeLock, configurable: true});
 """
 
-CONTROLS = 'input, textarea, button, select, dialog'
-
-
 class Page:
     def __init__(self, driver):
         self.driver = driver
 
     def control(self, role, name, seconds=5):
-        """The one shown control with this role and accessible name."""
+        """The control with this role and accessible name in the page's accessibility tree."""
         def probe():
-            for element in self.driver.find_elements(By.CSS_SELECTOR, CONTROLS):
-                if element.is_displayed() and element.aria_role == role and element.accessible_name == name:
-                    return element
-            return None
+            document = self.driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})['root']
+            found = self.driver.execute_cdp_cmd('Accessibility.queryAXTree', {
+                'backendNodeId': document['backendNodeId'], 'accessibleName': name, 'role': role})['nodes']
+            found = [node for node in found if not node.get('ignored') and 'backendDOMNodeId' in node]
+            if not found:
+                return None
+            element = self.driver.execute_cdp_cmd('DOM.resolveNode', {'backendNodeId': found[0]['backendDOMNodeId']})
+            self.driver.execute_cdp_cmd('Runtime.callFunctionOn', {
+                'objectId': element['object']['objectId'],
+                'functionDeclaration': 'function () { document.querySelectorAll("[data-found]").forEach('
+                                       'e => e.removeAttribute("data-found")); this.setAttribute("data-found", ""); }'})
+            return self.driver.find_element(By.CSS_SELECTOR, '[data-found]')
         return wait_for(seconds, f'a {role} named {name}', probe)
 
     def type(self, name, text, role='textbox'):
@@ -66,7 +71,7 @@ class Page:
     def line(self):
         """What a screen reader reads on the countdown window's display line."""
         return self.driver.execute_script(
-            "const l = document.querySelector('[data-control=\"透明标签1\"]');"
+            "const l = document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]');"
             "return l && l.offsetParent ? l.textContent : null")
 
     def spoken_line(self):
@@ -76,7 +81,10 @@ class Page:
         return texts
 
     def wait_line(self, seconds, what, pattern):
-        return wait_for(seconds, what, lambda: (self.line() or '') if re.search(pattern, self.line() or '') else None)
+        try:
+            return wait_for(seconds, what, lambda: (self.line() or '') if re.search(pattern, self.line() or '') else None)
+        except StepFailed as failure:
+            raise StepFailed(f'{failure}; the line shows {self.line()!r}') from None
 
     def countdown_open(self):
         return self.driver.execute_script(
@@ -90,6 +98,13 @@ class Page:
         self.type('倒计时后内容', after)
         self.type('倒计时完毕显示内容', done)
         self.press('设置')
+
+    def move_countdown_aside(self):
+        """Drags the countdown window by its title bar off the settings window, as a host would."""
+        bar = self.driver.find_element(By.CSS_SELECTOR, 'section[aria-label="倒计时"] .title-bar')
+        ActionChains(self.driver).drag_and_drop_by_offset(bar, 420, 0).perform()
+        wait_for(5, 'the countdown window moved aside', lambda: self.driver.execute_script(
+            "return document.querySelector('section[aria-label=\"倒计时\"]').offsetLeft >= 400"))
 
     def close_countdown(self):
         self.press('关闭')
@@ -127,36 +142,37 @@ def run(page_file):
         page.wait_line(5, 'the line 距离下课还有0时1分1秒，请准备', r'^距离下课还有0时1分1秒，请准备$')
         if not any('距离下课还有0时1分' in text for text in page.spoken_line()):
             raise StepFailed('the line is not what the accessibility tree reads')
+        page.move_countdown_aside()
         if driver.execute_script('return wakeLog.held') != 1:
             raise StepFailed(f'the wake lock is not held while the window is open: {driver.execute_script("return wakeLog")}')
 
         step('a restart while running starts the new length in the same window')
-        page.start(minutes='1', seconds='0', before='', after='')
+        page.start(minutes='1', seconds='1', before='', after='')
         page.wait_line(5, 'the borrow 0时0分60秒', r'^0时0分60秒$')
         if driver.execute_script("return document.querySelectorAll('section.panel[aria-label=\"倒计时\"]').length") != 1:
             raise StepFailed('a second countdown window was built')
 
         step('the font dialog, confirmed and cancelled')
-        label = driver.find_element(By.CSS_SELECTOR, '[data-control="透明标签1"]')
+        label = driver.find_element(By.CSS_SELECTOR, 'section[aria-label="倒计时"] [data-control="透明标签1"]')
         label.click()
-        dialog = page.control('dialog', '字体')
-        page.type('大小', '48', role='spinbutton')
+        page.control('dialog', '字体')
+        page.type('大小', '48', role='combobox')
         page.control('checkbox', '粗体').click()
         page.press('确定')
-        wait_for(5, 'the dialog closed', lambda: not dialog.is_displayed())
+        wait_for(5, 'the dialog closed', lambda: not driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'))
         wait_for(5, 'the line in 48 px bold', lambda: label.value_of_css_property('font-size') == '48px'
                  and label.value_of_css_property('font-weight') == '700')
         label.click()
         page.control('dialog', '字体')
-        page.type('大小', '20', role='spinbutton')
+        page.type('大小', '20', role='combobox')
         ActionChains(driver).send_keys(Keys.ESCAPE).perform()
         wait_for(5, 'the dialog cancelled by Esc', lambda: not driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'))
         time.sleep(0.3)
         if label.value_of_css_property('font-size') != '48px':
             raise StepFailed('a cancelled dialog changed the line')
         label.click()
-        page.type('大小', '30', role='spinbutton')
-        page.control('spinbutton', '大小').send_keys(Keys.ENTER)
+        page.type('大小', '30', role='combobox')
+        page.control('combobox', '大小').send_keys(Keys.ENTER)
         wait_for(5, 'Enter confirmed the dialog at 30 px', lambda: label.value_of_css_property('font-size') == '30px')
         page.close_countdown()
         wait_for(5, 'the wake lock released when the window closed',
@@ -171,35 +187,41 @@ def run(page_file):
         page.check('倒计时完毕是否关闭倒计时页面', True)
         page.start(seconds='2')
         wait_for(3, 'the countdown window open', page.countdown_open)
+        page.move_countdown_aside()
         wait_for(8, 'the countdown window closed when done', lambda: not page.countdown_open())
         page.check('倒计时完毕是否关闭倒计时页面', False)
 
         step('done: the completion text shows')
         page.check('倒计时完毕是否显示内容', True)
         page.start(seconds='2', done='下课了 🎉')
+        page.move_countdown_aside()
         page.wait_line(8, 'the completion text', r'^下课了 🎉$')
         page.close_countdown()
         page.check('倒计时完毕是否显示内容', False)
 
         step('done: without either option the zero line stays')
         page.start(seconds='1')
+        page.move_countdown_aside()
         page.wait_line(6, 'the zero line', r'^0时0分0秒$')
         time.sleep(1.5)
         if page.line() != '0时0分0秒' or not page.countdown_open():
             raise StepFailed(f'the zero line did not stay: {page.line()!r}')
         page.close_countdown()
 
-        step('full screen: the window fills the screen, Esc returns it')
+        step('full screen: the window fills the screen, leaving full screen returns it')
         page.check('全屏倒计时', True)
         page.start(minutes='3')
         wait_for(5, 'the countdown window full screen', lambda: driver.execute_script(
             "return document.fullscreenElement && document.fullscreenElement.getAttribute('aria-label') === '倒计时'"))
         wait_for(5, 'the line as wide as the screen', lambda: driver.execute_script(
-            "return document.querySelector('[data-control=\"透明标签1\"]').offsetWidth === window.innerWidth"))
-        ActionChains(driver).send_keys(Keys.ESCAPE).perform()
-        wait_for(5, 'full screen left by Esc', lambda: driver.execute_script('return !document.fullscreenElement'))
+            "return document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]').offsetWidth === window.innerWidth"))
+        # Headless Chromium has no browser frame to take Esc; the page is left full screen the way the
+        # browser's own control leaves it.
+        driver.execute_script('document.exitFullscreen()')
+        wait_for(5, 'full screen left', lambda: driver.execute_script('return !document.fullscreenElement'))
         wait_for(5, 'the line back at the window size', lambda: driver.execute_script(
-            "return document.querySelector('[data-control=\"透明标签1\"]').offsetWidth < window.innerWidth"))
+            "return document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]').offsetWidth < window.innerWidth"))
+        page.move_countdown_aside()
         page.close_countdown()
         page.check('全屏倒计时', False)
 
@@ -208,8 +230,8 @@ def run(page_file):
         page.wait_line(5, 'the countdown running', r'^0时4分59秒$')
         shown_at = time.monotonic()
         driver.execute_script(
-            "window.lines = []; new MutationObserver(() => lines.push([Date.now(), document.querySelector('[data-control=\"透明标签1\"]').textContent]))"
-            ".observe(document.querySelector('[data-control=\"透明标签1\"]'), {childList: true, characterData: true, subtree: true})")
+            "window.lines = []; new MutationObserver(() => lines.push([Date.now(), document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]').textContent]))"
+            ".observe(document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]'), {childList: true, characterData: true, subtree: true})")
         frozen_at = driver.execute_script('return Date.now()')
         driver.execute_cdp_cmd('Page.setWebLifecycleState', {'state': 'frozen'})
         time.sleep(5)
@@ -218,7 +240,7 @@ def run(page_file):
         after_freeze = 'return lines.filter(l => l[0] > arguments[0]).map(l => l[1])'
         first = wait_for(3, 'a refresh after the page was frozen',
                          lambda: (driver.execute_script(after_freeze, frozen_at) or [None])[0])
-        expected = 299 - round(resumed - shown_at)
+        expected = 59 - round(resumed - shown_at)
         seconds = int(re.search(r'4分(\d+)秒', first).group(1))
         if abs(seconds - expected) > 1:
             raise StepFailed(f'after the freeze the line showed {first!r}, expected about 4分{expected}秒')
@@ -226,7 +248,10 @@ def run(page_file):
         lines = driver.execute_script(after_freeze, frozen_at)
         if len(lines) > 1:
             raise StepFailed(f'a burst of lines after the freeze: {lines}')
-        page.close_countdown()
+        # DevTools' DOM commands stop answering after a lifecycle change, so this press is found by its
+        # place in the window's title bar rather than in the accessibility tree.
+        driver.find_element(By.CSS_SELECTOR, 'section[aria-label="倒计时"] .close').click()
+        wait_for(5, 'the countdown window closed', lambda: not page.countdown_open())
 
         step('no page error')
         errors = page_errors(driver)
