@@ -14,6 +14,7 @@ packages=(
     fcitx5-frontend-qt6
     desktop-file-utils appstream dpkg-dev
     g++-mingw-w64-x86-64-posix wine wine64 locales fonts-wqy-microhei nsis
+    emscripten chromium chromium-driver python3-selenium
 )
 # scripts/fuzz.sh asks for clang with its libFuzzer runtime as well.
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)

@@ -22,3 +22,6 @@ LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" UBSAN_OPTIONS=print_s
 
 echo "== Windows: cross-built with MinGW-w64 and run under Wine"
 scripts/windows/test.sh
+
+echo "== In a browser: built with Emscripten, run under Node.js and headless Chromium"
+scripts/web/test.sh

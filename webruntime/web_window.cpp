@@ -68,6 +68,8 @@ void WebWindow::show()
     val first = m_client.call<val>("querySelector", std::string("input, textarea, button, select"));
     if (!first.isNull())
         first.call<void>("focus");
+    // When the window first takes input, for whoever measures the page's start.
+    val::global("performance").call<void>("mark", std::string("window-ready"));
 }
 
 void WebWindow::hide()
