@@ -91,7 +91,8 @@ private:
 
 class Button : public ElementControl {
 public:
-    Button(RuntimeCore& core, val client, const ControlSpec& row) : ElementControl(CreateElement("button", "button"), row)
+    Button(RuntimeCore& core, val client, const ControlSpec& row)
+        : ElementControl(CreateElement("button", "button"), row)
     {
         m_element.set("type", std::string("button"));
         m_element.set("textContent", PageStringFromSource(row.caption));
@@ -111,7 +112,8 @@ std::string colourText(std::int32_t colour)
 // The face asked for, then the CJK faces, so that a line draws in a Hei-style face whatever it names.
 std::string fontFamily(const val& face)
 {
-    static const char* const generic[] = {"serif", "sans-serif", "monospace", "cursive", "fantasy", "system-ui"};
+    static const char* const generic[] = {"serif",   "sans-serif", "monospace",
+                                          "cursive", "fantasy",    "system-ui"};
     std::string family;
     const std::string name = face.as<std::string>();
     bool isGeneric = false;
@@ -137,9 +139,10 @@ public:
             applyFont();
         }
         if (MouseHandler pressed = row.onMouse)
-            listen("mousedown", Events().listen([&core, pressed](std::int32_t x, std::int32_t y, std::int32_t modifiers) {
-                core.deliverMouse(pressed, x, y, modifiers);
-            }));
+            listen("mousedown",
+                   Events().listen([&core, pressed](std::int32_t x, std::int32_t y, std::int32_t modifiers) {
+                       core.deliverMouse(pressed, x, y, modifiers);
+                   }));
         client.call<void>("appendChild", m_element);
     }
     std::int32_t read(Property property, FontField field) const override
@@ -273,7 +276,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int countdownIsNumberText(const char16_t* units,
     points.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const char32_t unit = units[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < count && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000)
             points.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00));
         else
             points.push_back(unit);

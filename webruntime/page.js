@@ -89,6 +89,9 @@ Module['page'] = (function () {
   if (typeof document !== 'undefined') {
     document.addEventListener('visibilitychange', pageShown);
     document.addEventListener('resume', pageShown);
+    // The encoder's map takes a tenth of a second to build; built while the page is idle, the first
+    // tick that reads a Chinese text does not wait for it.
+    (window.requestIdleCallback || setTimeout)(function () { Module['programText'].prepare(); });
   }
 
   // A panel's title bar moves it; pressing anywhere on it brings it to the front.

@@ -10,7 +10,8 @@ namespace {
 
 val bytesView(std::string_view bytes)
 {
-    return val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+    return val(
+        emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
 }
 
 std::string bytesOfArray(const val& array)

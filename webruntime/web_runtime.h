@@ -28,7 +28,8 @@ public:
 
 protected:
     std::unique_ptr<CoreWindow> buildWindow(Window window, const WindowLayout& layout) override;
-    std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built, const ControlSpec& row) override;
+    std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built,
+                                              const ControlSpec& row) override;
     std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
     void runLoop() override;
     std::int32_t showDialog(Window window, CoreControl& dialog) override;

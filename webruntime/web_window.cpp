@@ -10,7 +10,8 @@ using emscripten::val;
 WebWindow::WebWindow(RuntimeCore& core, Window window, const WindowLayout& layout, bool closable)
     : m_layout(layout), m_panel(CreateElement("section", "panel")), m_client(CreateElement("div", "client"))
 {
-    const std::string_view caption = layout.caption.empty() ? layout.presentation.untitledTitle : layout.caption;
+    const std::string_view caption =
+        layout.caption.empty() ? layout.presentation.untitledTitle : layout.caption;
     m_panel.set("hidden", true);
     m_panel.call<void>("setAttribute", std::string("aria-label"), std::string(caption));
     SetStyle(m_panel, "left", Pixels(layout.rect.left));
