@@ -13,6 +13,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+EM_JS(void, reportNanoseconds, (double ns), { window.tickAndRefreshNs = ns; });
+
 int main()
 {
     static WebRuntime runtime(ProgramWindows());
@@ -36,6 +38,6 @@ int main()
         const double ns = (emscripten_get_now() - started) * 1e6 / perRound;
         best = ns < best ? ns : best;
     }
-    EM_ASM({ window.tickAndRefreshNs = $0; }, best);
+    reportNanoseconds(best);
     return 0;
 }

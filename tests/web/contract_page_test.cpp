@@ -8,10 +8,12 @@
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Web, RuntimeContract, WebHarness);
 
+EM_JS(void, reportSuiteFinished, (int failed), { window.suiteFinished(failed); });
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
-    EM_ASM({ window.suiteFinished($0); }, failed);
+    reportSuiteFinished(failed);
     return failed;
 }
