@@ -11,6 +11,7 @@
 
 #include <emscripten.h>
 #include <string>
+#include <unordered_map>
 
 using emscripten::val;
 
@@ -129,12 +130,12 @@ class Label : public ElementControl {
 public:
     Label(RuntimeCore& core, val client, const ControlSpec& row)
         : ElementControl(CreateElement("div", row.style ? "label styled" : "label"), row), m_rect(row.rect),
-          m_caption(ProgramTextFromUtf8(row.caption))
+          m_caption(row.caption)
     {
         place(m_element, row.rect);
         m_element.set("textContent", PageStringFromSource(row.caption));
         if (const LabelStyle* style = row.style) {
-            m_face = ProgramTextFromUtf8(style->faceName);
+            m_face = ProgramTextSlot(style->faceName);
             m_styles.size = style->pixelHeight;
             applyFont();
         }
@@ -163,8 +164,8 @@ public:
     std::optional<std::string> readText(Property property, FontField field) const override
     {
         if (property == Property::Font)
-            return field == FontField::FaceName ? std::optional(m_face) : std::nullopt;
-        return property == Property::Caption ? std::optional(m_caption) : std::nullopt;
+            return field == FontField::FaceName ? std::optional(m_face.bytes()) : std::nullopt;
+        return property == Property::Caption ? std::optional(m_caption.bytes()) : std::nullopt;
     }
     void write(Property property, FontField field, std::int32_t value) override
     {
@@ -192,11 +193,11 @@ public:
     void writeText(Property property, FontField field, std::string_view text) override
     {
         if (property == Property::Font && field == FontField::FaceName) {
-            m_face = text;
+            m_face.set(text);
             applyFont();
-        } else if (property == Property::Caption && text != m_caption) {
+        } else if (property == Property::Caption && !m_caption.holds(text)) {
             // The refresh writes the same line again and again; the page is touched only for a new one.
-            m_caption = text;
+            m_caption.set(text);
             m_element.set("textContent", PageString(text));
         }
     }
@@ -205,7 +206,7 @@ private:
     void applyFont()
     {
         val style = m_element["style"];
-        style.set("fontFamily", fontFamily(PageString(m_face)));
+        style.set("fontFamily", fontFamily(m_face.pageString()));
         style.set("fontSize", Pixels(m_styles.size));
         style.set("fontWeight", std::string(m_styles.bold ? "bold" : "normal"));
         style.set("fontStyle", std::string(m_styles.italic ? "italic" : "normal"));
@@ -217,12 +218,14 @@ private:
     }
 
     Rect m_rect;
-    std::string m_caption;
-    std::string m_face;
+    ProgramTextSlot m_caption;
+    ProgramTextSlot m_face;
     FontStyles m_styles;
     std::int32_t m_colour = 0;
 };
 
+// A box's text as the program's bytes, kept from one edit to the next: the tick reads the boxes every
+// second, and the page says when the user changed one.
 class TextBox : public ElementControl {
 public:
     TextBox(val client, const ControlSpec& row, val element) : ElementControl(std::move(element), row)
@@ -230,22 +233,49 @@ public:
         m_element["classList"].call<void>("add", std::string("box"));
         setAccessibleName(m_element, row.accessibleName);
         place(m_element, row.rect);
+        m_id = ++lastId();
+        boxes()[m_id] = this;
+        Page().call<void>("reportEdits", m_element, m_id);
         client.call<void>("appendChild", m_element);
     }
+    ~TextBox() override { boxes().erase(m_id); }
     std::optional<std::string> readText(Property property, FontField) const override
     {
         if (property != Property::Content)
             return std::nullopt;
-        return ProgramBytes(m_element["value"]);
+        if (!m_content)
+            m_content = ProgramBytes(m_element["value"]);
+        return m_content;
     }
     void writeText(Property property, FontField, std::string_view text) override
     {
         if (property != Property::Content)
             return;
         m_element.set("value", PageString(text));
+        m_content.reset();
         if (m_element.hasOwnProperty("_accepted"))
             m_element.call<void>("_accepted");
     }
+    static void edited(int id)
+    {
+        if (const auto box = boxes().find(id); box != boxes().end())
+            box->second->m_content.reset();
+    }
+
+private:
+    static int& lastId()
+    {
+        static int id = 0;
+        return id;
+    }
+    static std::unordered_map<int, TextBox*>& boxes()
+    {
+        static std::unordered_map<int, TextBox*> all;
+        return all;
+    }
+
+    int m_id = 0;
+    mutable std::optional<std::string> m_content;
 };
 
 class NumberBox : public TextBox {
@@ -263,6 +293,12 @@ public:
 // The number grammar for the page's filter, which asks while the loop waits: a plain export answers at
 // once, where a bound function would answer with a promise. The page writes the box's UTF-16 text into
 // the buffer, then asks.
+// The user changed a box's text; the page calls this from the box's input event, at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void countdownBoxEdited(int id)
+{
+    TextBox::edited(id);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE char16_t* countdownNumberBuffer(std::size_t units)
 {
     static std::u16string buffer;

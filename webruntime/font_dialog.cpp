@@ -11,10 +11,10 @@ using emscripten::val;
 FontDialogChoice::FontDialogChoice(const ControlSpec& row)
 {
     if (const LabelStyle* style = row.style) {
-        m_face = ProgramTextFromUtf8(style->faceName);
+        m_face = ProgramTextSlot(style->faceName);
         m_styles.size = style->pixelHeight;
     } else {
-        m_face = "sans-serif";
+        m_face = ProgramTextSlot("sans-serif");
         m_styles.size = 16;
     }
 }
@@ -29,7 +29,7 @@ std::int32_t FontDialogChoice::show()
     if (m_closed || !m_shown.isUndefined())
         return 0;
     val choice = val::object();
-    choice.set("face", PageString(m_face));
+    choice.set("face", m_face.pageString());
     choice.set("size", m_styles.size);
     choice.set("bold", m_styles.bold);
     choice.set("italic", m_styles.italic);
@@ -47,7 +47,7 @@ std::int32_t FontDialogChoice::show()
     // Closing the window cancelled the dialog.
     if (m_closed || *answer != DialogConfirmed)
         return 0;
-    m_face = ProgramBytes(choice["face"]);
+    m_face.set(ProgramBytes(choice["face"]));
     m_styles.size = choice["size"].as<std::int32_t>();
     m_styles.bold = choice["bold"].as<std::int32_t>();
     m_styles.italic = choice["italic"].as<std::int32_t>();
@@ -69,7 +69,7 @@ std::int32_t FontDialogChoice::read(Property property, FontField field) const
 std::optional<std::string> FontDialogChoice::readText(Property property, FontField field) const
 {
     if (property == Property::Font && field == FontField::FaceName)
-        return m_face;
+        return m_face.bytes();
     return std::nullopt;
 }
 

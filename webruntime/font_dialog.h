@@ -6,6 +6,7 @@
 #include "runtimecore/core_control.h"
 #include "runtimecore/font_styles.h"
 #include "shell/window_layout.h"
+#include "webruntime/program_text.h"
 
 #include <emscripten/val.h>
 #include <string>
@@ -23,7 +24,7 @@ public:
     void close() override;
 
 private:
-    std::string m_face; // the program's bytes
+    ProgramTextSlot m_face;
     FontStyles m_styles;
     std::int32_t m_colour = 0;
     emscripten::val m_shown = emscripten::val::undefined();

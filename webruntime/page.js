@@ -195,6 +195,14 @@ Module['page'] = (function () {
     moved();
   }
 
+  // Every change of a box's text, however it came (typing, an input method, a paste, a drop, undo, or
+  // a tool that sets the value and reports only the change).
+  function reportEdits(box, id) {
+    var edited = function () { Module['_countdownBoxEdited'](id); };
+    box.addEventListener('input', edited);
+    box.addEventListener('change', edited);
+  }
+
   // A number box takes what the program's number grammar takes, as it is typed: a refused edit is
   // cancelled before it lands, or undone when it landed without asking (dropped text, autofill). An
   // input method's composition runs undisturbed and is judged once it is committed.
@@ -424,6 +432,7 @@ Module['page'] = (function () {
     restore: restore,
     hideIdlePointer: hideIdlePointer,
     filterNumbers: filterNumbers,
+    reportEdits: reportEdits,
     listFaces: listFaces,
     sizes: [6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72, 80, 96, 120, 144, 180, 240,
             300, 360, 480],
