@@ -14,7 +14,7 @@ from drive_page import Page
 def main():
     page_file = pathlib.Path(sys.argv[1]).resolve()
     docs = pathlib.Path(sys.argv[2]).resolve()
-    with chromium(width=900, height=640) as driver:
+    with chromium(width=1000, height=820) as driver:
         driver.get(page_file.as_uri())
         page = Page(driver)
         page.control('button', '设置', seconds=20)
@@ -26,7 +26,7 @@ def main():
         page.control('dialog', '字体')
         time.sleep(0.5)
         driver.save_screenshot(str(docs / 'web-font-dialog.png'))
-    with chromium(width=1280, height=720) as driver:
+    with chromium(width=1280, height=860) as driver:
         driver.get(page_file.as_uri())
         page = Page(driver)
         page.control('button', '设置', seconds=20)
