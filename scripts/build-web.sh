@@ -9,7 +9,7 @@ build=${1:-build-web}
 # the PATH does not look there.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null
+    emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 fi
 cmake --build "$build" -j2 --target countdown_pages
 rm -rf dist-web

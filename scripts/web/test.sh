@@ -14,7 +14,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 echo "== web: building in $build/ with Emscripten"
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCOUNTDOWN_WERROR=ON \
-    -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null
+    -DCOUNTDOWN_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 echo "== web: tests under Node.js and headless Chromium"
 ctest --test-dir "$build" --output-on-failure -j1
