@@ -89,8 +89,16 @@ Module['page'] = (function () {
   if (typeof document !== 'undefined') {
     document.addEventListener('visibilitychange', pageShown);
     document.addEventListener('resume', pageShown);
-    // The encoder's map takes a tenth of a second to build; built while the page is idle, the first
-    // tick that reads a Chinese text does not wait for it.
+  }
+
+  // The encoder's map takes a tenth of a second to build. Asked for once the first window is shown, it
+  // is built while the page is idle, and the first tick that reads a Chinese text does not wait for it;
+  // asked for earlier, it would hold up the start, which has idle moments of its own.
+  var prepared = false;
+  function windowShown() {
+    if (prepared)
+      return;
+    prepared = true;
     (window.requestIdleCallback || setTimeout)(function () { Module['programText'].prepare(); });
   }
 
@@ -433,6 +441,7 @@ Module['page'] = (function () {
     hideIdlePointer: hideIdlePointer,
     filterNumbers: filterNumbers,
     reportEdits: reportEdits,
+    windowShown: windowShown,
     listFaces: listFaces,
     sizes: [6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72, 80, 96, 120, 144, 180, 240,
             300, 360, 480],

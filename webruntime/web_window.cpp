@@ -71,6 +71,7 @@ void WebWindow::show()
         first.call<void>("focus");
     // When the window first takes input, for whoever measures the page's start.
     val::global("performance").call<void>("mark", std::string("window-ready"));
+    Page().call<void>("windowShown");
 }
 
 void WebWindow::hide()
