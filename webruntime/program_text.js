@@ -4,7 +4,11 @@
 // code of the Basic Multilingual Plane is decoded once and its character noted. Characters beyond that
 // plane take the four-byte codes that GB18030 assigns them in order from 0x90308130.
 Module['programText'] = (function () {
-  var decoder = new TextDecoder('gb18030');
+  // Made on first use: the start shows only the tables' captions, which need no converter.
+  var made = null;
+  function decoder() {
+    return made || (made = new TextDecoder('gb18030'));
+  }
   var twoByte = 0x20000;  // flags in the map's entries: which form the low bits hold
   var fourByte = 0x40000;
   var encoding = null;    // per BMP code point: 0 (not yet met), or a flag with the code's value
@@ -22,7 +26,7 @@ Module['programText'] = (function () {
       bytes.set(codes[i], i * (width + 1));
       bytes[i * (width + 1) + width] = 0x0a;
     }
-    return decoder.decode(bytes).split('\n');
+    return decoder().decode(bytes).split('\n');
   }
 
   function note(map, codes, width, valueOf) {
@@ -81,7 +85,7 @@ Module['programText'] = (function () {
   }
 
   return {
-    decode: function (bytes) { return decoder.decode(bytes); },
+    decode: function (bytes) { return decoder().decode(bytes); },
     encode: encode,
     // Builds the map ahead of the first text that needs it, when the page has time to spare.
     prepare: function () { if (!encoding) encoding = buildEncoding(); },
