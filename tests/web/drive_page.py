@@ -215,6 +215,12 @@ def run(page_file):
             "return document.fullscreenElement && document.fullscreenElement.getAttribute('aria-label') === '倒计时'"))
         wait_for(5, 'the line as wide as the screen', lambda: driver.execute_script(
             "return document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]').offsetWidth === window.innerWidth"))
+        line_cursor = ("return getComputedStyle(document.querySelector("
+                       "'section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]')).cursor")
+        wait_for(6, 'the pointer hidden over the full-screen line after 3 s without movement',
+                 lambda: driver.execute_script(line_cursor) == 'none')
+        ActionChains(driver).move_by_offset(5, 5).perform()
+        wait_for(2, 'the pointer shown again when moved', lambda: driver.execute_script(line_cursor) != 'none')
         # Headless Chromium has no browser frame to take Esc; the page is left full screen the way the
         # browser's own control leaves it.
         driver.execute_script('document.exitFullscreen()')
