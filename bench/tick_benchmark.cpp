@@ -1,6 +1,7 @@
 // The cost of one tick (counter update and line composition) on the fake run time, and of the whole
 // sweep of starts that the clock tests run. Not a test: run it by hand, see the README.
 
+#include "countdown/countdown_window.h"
 #include "engine/countdown_clock.h"
 #include "engine/display_text.h"
 #include "fake/fake_runtime.h"
@@ -33,6 +34,30 @@ void Tick(benchmark::State& state)
     displayText.reset();
 }
 BENCHMARK(Tick);
+
+// One tick and one refresh, the pair that the page's benchmark times on the browser's run time
+// (bench/web/tick_refresh_page.cpp): the line composed from the boxes, then shown in the label.
+void TickAndRefresh(benchmark::State& state)
+{
+    FakeRuntime runtime;
+    runtime.OpenWindow(Window::SettingsWindow);
+    runtime.type(Settings::编辑框_前, "距离下课还有");
+    runtime.type(Settings::编辑框_后, "，请抓紧时间");
+    runtime.OpenWindow(Window::CountdownWindow);
+    remainingHours = 1000000;
+    for (auto _ : state) {
+        CountdownTick();
+        RefreshDisplay();
+        if (runtime.memory.allocationSizes.size() > (1 << 20) || runtime.reads.size() > (1 << 20)) {
+            state.PauseTiming();
+            runtime.memory.allocationSizes.clear();
+            runtime.reads.clear();
+            state.ResumeTiming();
+        }
+    }
+    displayText.reset();
+}
+BENCHMARK(TickAndRefresh);
 
 void PropertySweep(benchmark::State& state)
 {

@@ -3,7 +3,8 @@
 # already. Says what it does: apt's own progress, and any error apt gives.
 #   scripts/setup.sh run       building and running countdown on Linux (scripts/run.sh)
 #   scripts/setup.sh windows   cross-building countdown.exe and its installer (scripts/build-windows.sh)
-#   scripts/setup.sh release   every release file: the two above and the .deb (scripts/release.sh)
+#   scripts/setup.sh web       building countdown.html with Emscripten (scripts/build-web.sh)
+#   scripts/setup.sh release   every release file: the three above and the .deb (scripts/release.sh)
 #   scripts/setup.sh test      everything the tests need (scripts/test.sh)
 #   scripts/setup.sh fuzz      the test set and clang with its libFuzzer runtime (scripts/fuzz.sh)
 # One package a line, so that adding one is a one-line change.
@@ -71,6 +72,16 @@ test_packages=(
     locales
     fonts-wqy-microhei
 )
+# countdown.html, built with Emscripten.
+web_packages=(
+    emscripten
+)
+# The browser's tests: the page in headless Chromium, driven through WebDriver.
+browser_test_packages=(
+    chromium
+    chromium-driver
+    python3-selenium
+)
 fuzz_packages=(
     clang
     libclang-rt-14-dev
@@ -80,14 +91,18 @@ set_name=${1:-run}
 case $set_name in
 run) packages=("${build_packages[@]}" "${run_packages[@]}") ;;
 windows) packages=("${build_packages[@]}" "${windows_packages[@]}") ;;
-release) packages=("${build_packages[@]}" "${run_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}") ;;
+web) packages=("${build_packages[@]}" "${web_packages[@]}") ;;
+release)
+    packages=("${build_packages[@]}" "${run_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}"
+        "${release_packages[@]}")
+    ;;
 test | fuzz)
-    packages=("${build_packages[@]}" "${run_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}"
-        "${test_packages[@]}")
+    packages=("${build_packages[@]}" "${run_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}"
+        "${release_packages[@]}" "${test_packages[@]}" "${browser_test_packages[@]}")
     [ "$set_name" = fuzz ] && packages+=("${fuzz_packages[@]}")
     ;;
 *)
-    echo "usage: scripts/setup.sh run|windows|release|test|fuzz" >&2
+    echo "usage: scripts/setup.sh run|windows|web|release|test|fuzz" >&2
     exit 2
     ;;
 esac

@@ -24,5 +24,8 @@ LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" UBSAN_OPTIONS=print_s
 echo "== Windows: cross-built with MinGW-w64 and run under Wine"
 scripts/windows/test.sh
 
+echo "== In a browser: built with Emscripten, run under Node.js and headless Chromium"
+scripts/web/test.sh
+
 echo "== release files: the Windows files and the source archive built twice, compared"
 JOBS=$jobs tests/release/reproducible_test.sh

@@ -13,7 +13,7 @@ source scripts/windows/wine_session.sh
 
 step="cross-building in $build/"
 echo "== windows: $step"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCOUNTDOWN_WERROR=ON \
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCOUNTDOWN_WERROR=ON -DCOUNTDOWN_TESTS=ON \
     -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 wine_session_start "$build"

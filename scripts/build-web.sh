@@ -1,0 +1,21 @@
+#!/bin/sh
+# Builds the program for a browser with Debian's Emscripten: dist-web/countdown.html, one file with
+# everything inlined that opens from disk with no network, and dist-web/served/, the same page with its
+# script and WebAssembly beside it for a web server. Usage: scripts/build-web.sh [build dir]
+set -eu
+cd "$(dirname "$0")/.."
+build=${1:-build-web}
+scripts/setup.sh web
+# Emscripten's JavaScript optimiser needs acorn, which Debian keeps here; a Node.js from elsewhere on
+# the PATH does not look there.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+fi
+cmake --build "$build" -j2 --target countdown_pages
+rm -rf dist-web
+mkdir -p dist-web/served
+cp "$build/webruntime/countdown.html" dist-web/
+cp "$build/webruntime/served/index.html" "$build/webruntime/served/countdown.js" \
+   "$build/webruntime/served/countdown.wasm" dist-web/served/
+ls -l dist-web/countdown.html dist-web/served

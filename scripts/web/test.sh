@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the browser program and its tests with Debian's Emscripten (warnings as errors) and runs them
+# through CTest: the engine tests and the fake's contract row as WebAssembly under Node.js, the page's
+# own contract row and countdown.html end to end in headless Chromium.
+#
+#   scripts/web/test.sh [build folder, default build-web]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build-web}
+jobs=${JOBS:-$(nproc)}
+# Emscripten's JavaScript optimiser needs acorn, which Debian keeps here; a Node.js from elsewhere on
+# the PATH does not look there.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+echo "== web: building in $build/ with Emscripten"
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCOUNTDOWN_WERROR=ON \
+    -DCOUNTDOWN_TESTS=ON -DCOUNTDOWN_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j"$jobs"
+echo "== web: tests under Node.js and headless Chromium"
+ctest --test-dir "$build" --output-on-failure -j1

@@ -1,0 +1,123 @@
+#pragma once
+// The page's run time as a row of the contract suite, in headless Chromium: its loop is the page's
+// event queue, its time is real, and the user's side is played on the page's own elements, with the
+// events a browser raises for them.
+
+#include "tests/contract/contract_harness.h"
+#include "webruntime/page_events.h"
+#include "webruntime/web_runtime.h"
+
+#include <emscripten.h>
+#include <emscripten/val.h>
+#include <memory>
+
+// clang-format off
+// Types each character as an input method commits it: a beforeinput the page may refuse, then the
+// edit and its input event.
+EM_JS(void, typeIntoElement, (emscripten::EM_VAL handle, const char* utf8), {
+    var box = Emval.toValue(handle);
+    box.focus();
+    for (var ch of UTF8ToString(utf8)) {
+        var lineBreak = ch === '\n';
+        if (lineBreak && box.tagName !== 'TEXTAREA')
+            continue;
+        var type = lineBreak ? 'insertLineBreak' : 'insertText';
+        var data = lineBreak ? null : ch;
+        var before = new InputEvent('beforeinput', {inputType: type, data: data, cancelable: true, bubbles: true});
+        if (!box.dispatchEvent(before))
+            continue;
+        box.setRangeText(ch, box.selectionStart, box.selectionEnd, 'end');
+        box.dispatchEvent(new InputEvent('input', {inputType: type, data: data, bubbles: true}));
+    }
+});
+// Answers the next font dialog as soon as it is open, as the user would: the effects and the colour
+// set on its controls, then 确定 or 取消 pressed.
+EM_JS(void, answerNextFontDialog, (int confirm, int colour, int underline, int strikeOut), {
+    var observer = new MutationObserver(function () {
+        var dialog = document.querySelector('dialog.font-dialog[open]');
+        if (!dialog)
+            return;
+        observer.disconnect();
+        var boxes = dialog.querySelectorAll('input[type=checkbox]');
+        boxes[2].checked = !!underline;
+        boxes[3].checked = !!strikeOut;
+        var chooser = dialog.querySelector('input[type=color]');
+        chooser.value = '#' + ('00000' + colour.toString(16)).slice(-6);
+        chooser.dispatchEvent(new Event('input', {bubbles: true}));
+        setTimeout(function () {
+            Array.from(dialog.querySelectorAll('button')).find(function (b) {
+                return b.textContent === (confirm ? '确定' : '取消');
+            }).click();
+        }, 10);
+    });
+    observer.observe(document.body, {childList: true, subtree: true, attributes: true});
+});
+// clang-format on
+
+class WebHarness : public ContractHarness {
+public:
+    WindowRuntime& start(const WindowLayouts& windows) override
+    {
+        m_runtime = std::make_unique<WebRuntime>(windows);
+        InstallRuntime(m_runtime.get());
+        return *m_runtime;
+    }
+    bool runLoop(std::function<void()> step, std::chrono::milliseconds patience) override
+    {
+        bool rescued = false;
+        const int stepId = Events().listen([step](auto...) { step(); });
+        const int rescueId = Events().listen([this, &rescued](auto...) {
+            rescued = true;
+            m_runtime->quitLoop();
+        });
+        page().call<void>("post", stepId);
+        page().call<void>("wakeAfter", rescueId, static_cast<int>(patience.count()));
+        m_runtime->RunMessageLoop();
+        page().call<void>("dropWakeUp", rescueId);
+        Events().forget(stepId);
+        Events().forget(rescueId);
+        return !rescued;
+    }
+    void passTime(std::chrono::milliseconds time) override
+    {
+        bool passed = false;
+        const int id = Events().listen([&passed](auto...) { passed = true; });
+        page().call<void>("wakeAfter", id, static_cast<int>(time.count()));
+        while (!passed)
+            Events().waitAndDispatch();
+        page().call<void>("dropWakeUp", id);
+        Events().forget(id);
+    }
+    void answerNextDialog(const DialogAnswer& answer) override
+    {
+        answerNextFontDialog(answer.confirm, answer.colour, answer.underline, answer.strikeOut);
+    }
+    void closeByUser(Window window) override
+    {
+        emscripten::val panel = m_runtime->panelOf(window);
+        if (panel.isUndefined())
+            return;
+        // The start-up window has no close button: the page is the program, and its tab closes it.
+        emscripten::val close = panel.call<emscripten::val>("querySelector", std::string(".close"));
+        if (close.isNull()) {
+            m_runtime->closedByUser(window);
+            return;
+        }
+        close.call<void>("click");
+        Events().dispatchPosted();
+    }
+    void typeInto(ControlRef box, std::string_view utf8) override
+    {
+        emscripten::val panel = m_runtime->panelOf(box.window);
+        if (panel.isUndefined())
+            return;
+        emscripten::val element = panel.call<emscripten::val>(
+            "querySelector", "[data-control=\"" + std::string(box.control) + "\"]");
+        typeIntoElement(element.as_handle(), std::string(utf8).c_str());
+    }
+
+private:
+    static emscripten::val page() { return emscripten::val::module_property("page"); }
+
+    std::unique_ptr<WebRuntime> m_runtime;
+};

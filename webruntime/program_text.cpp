@@ -1,0 +1,94 @@
+#include "webruntime/program_text.h"
+
+#include "shell/program_text.h"
+
+#include <emscripten/val.h>
+
+using emscripten::val;
+
+namespace {
+
+val bytesView(std::string_view bytes)
+{
+    return val(
+        emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+}
+
+std::string bytesOfArray(const val& array)
+{
+    const auto length = array["length"].as<std::size_t>();
+    std::string bytes(length, '\0');
+    // Copied straight into the string's own storage: no element-by-element crossing.
+    val(emscripten::typed_memory_view(length, reinterpret_cast<unsigned char*>(bytes.data())))
+        .call<void>("set", array);
+    return bytes;
+}
+
+val codec()
+{
+    static const val programText = val::module_property("programText");
+    return programText;
+}
+
+} // namespace
+
+std::u32string CodePointsOf(const val& string)
+{
+    // A JavaScript string is UTF-16; std::u16string crosses as it is.
+    const std::u16string units = string.as<std::u16string>();
+    std::u32string points;
+    points.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char32_t unit = units[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000) {
+            points.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            points.push_back(unit);
+        }
+    }
+    return points;
+}
+
+val PageString(std::string_view bytes)
+{
+    return codec().call<val>("decode", bytesView(bytes));
+}
+
+std::string ProgramBytes(const val& string)
+{
+    return bytesOfArray(codec().call<val>("encode", string));
+}
+
+val PageStringFromSource(std::string_view utf8)
+{
+    return val(std::string(utf8));
+}
+
+std::u32string DecodeProgramText(std::string_view bytes)
+{
+    return CodePointsOf(PageString(bytes));
+}
+
+std::string ProgramTextFromUtf8(std::string_view utf8)
+{
+    return ProgramBytes(PageStringFromSource(utf8));
+}
+
+std::string Utf8FromProgramText(std::string_view bytes)
+{
+    return PageString(bytes).as<std::string>();
+}
+
+const std::string& ProgramTextSlot::bytes() const
+{
+    if (!m_bytes)
+        m_bytes = ProgramTextFromUtf8(m_source);
+    return *m_bytes;
+}
+
+val ProgramTextSlot::pageString() const
+{
+    return m_bytes ? PageString(*m_bytes) : PageStringFromSource(m_source);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The program's bytes and the page's strings: what the controls show and what the user types cross
+// here, through the browser's GB18030 decoder and the encoder built from it (program_text.js).
+
+#include <emscripten/val.h>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A JavaScript string of the program's bytes; a broken sequence shows as U+FFFD.
+emscripten::val PageString(std::string_view bytes);
+// The program's bytes of a JavaScript string.
+std::string ProgramBytes(const emscripten::val& string);
+// The code points of a JavaScript string; a lone surrogate stands as itself.
+std::u32string CodePointsOf(const emscripten::val& string);
+// A JavaScript string of UTF-8 source text (the layout tables' captions).
+emscripten::val PageStringFromSource(std::string_view utf8);
+
+// A text that starts as UTF-8 source (a table's caption or face) and becomes the program's bytes only
+// when the program reads it, so that building a window never waits for the encoder's map.
+class ProgramTextSlot {
+public:
+    explicit ProgramTextSlot(std::string_view utf8 = {}) : m_source(utf8) {}
+    const std::string& bytes() const;
+    emscripten::val pageString() const;
+    bool holds(std::string_view bytes) const { return m_bytes && *m_bytes == bytes; }
+    void set(std::string_view bytes) { m_bytes = std::string(bytes); }
+
+private:
+    std::string_view m_source;
+    mutable std::optional<std::string> m_bytes;
+};

@@ -1,0 +1,77 @@
+#include "webruntime/web_runtime.h"
+
+#include "webruntime/controls.h"
+#include "webruntime/dom.h"
+#include "webruntime/font_dialog.h"
+#include "webruntime/page_events.h"
+#include "webruntime/web_window.h"
+
+using emscripten::val;
+
+namespace {
+
+// A timer's one-shot wake-up: a timeout of the page, posted to the queue like any event. Once the
+// wake-up is gone, a timeout already posted finds nothing to run.
+class PageWakeUp : public TimerWakeUp {
+public:
+    explicit PageWakeUp(std::function<void()> woke)
+        : m_id(Events().listen([woke = std::move(woke)](auto...) { woke(); }))
+    {
+    }
+    ~PageWakeUp() override
+    {
+        Page().call<void>("dropWakeUp", m_id);
+        Events().forget(m_id);
+    }
+    void wakeAfter(std::optional<std::chrono::milliseconds> wait) override
+    {
+        Page().call<void>("wakeAfter", m_id, wait ? static_cast<int>(wait->count()) : -1);
+    }
+
+private:
+    int m_id;
+};
+
+} // namespace
+
+WebRuntime::WebRuntime(WindowLayouts layouts) : RuntimeCore(layouts) {}
+
+WebRuntime::~WebRuntime()
+{
+    closeAllWindows();
+}
+
+std::unique_ptr<CoreWindow> WebRuntime::buildWindow(Window window, const WindowLayout& layout)
+{
+    // The page is the program: the start-up window stays as long as the tab.
+    const bool closable = startupWindow() != window;
+    return std::make_unique<WebWindow>(*this, window, layout, closable);
+}
+
+std::unique_ptr<CoreControl> WebRuntime::buildControl(Window, CoreWindow& built, const ControlSpec& row)
+{
+    return BuildControl(*this, static_cast<WebWindow&>(built).client(), row);
+}
+
+std::unique_ptr<TimerWakeUp> WebRuntime::makeWakeUp(CoreWindow&, std::function<void()> woke)
+{
+    return std::make_unique<PageWakeUp>(std::move(woke));
+}
+
+void WebRuntime::runLoop()
+{
+    m_quit = false;
+    while (!m_quit)
+        Events().waitAndDispatch();
+}
+
+std::int32_t WebRuntime::showDialog(Window, CoreControl& dialog)
+{
+    return static_cast<FontDialogChoice&>(dialog).show();
+}
+
+val WebRuntime::panelOf(Window window) const
+{
+    const auto* built = static_cast<const WebWindow*>(openWindow(window));
+    return built ? built->panel() : val::undefined();
+}

@@ -1,0 +1,109 @@
+#include "webruntime/web_window.h"
+
+#include "runtimecore/runtime_core.h"
+#include "webruntime/dom.h"
+#include "webruntime/page_events.h"
+#include "webruntime/program_text.h"
+
+using emscripten::val;
+
+WebWindow::WebWindow(RuntimeCore& core, Window window, const WindowLayout& layout, bool closable)
+    : m_layout(layout), m_panel(CreateElement("section", "panel")), m_client(CreateElement("div", "client"))
+{
+    const std::string_view caption =
+        layout.caption.empty() ? layout.presentation.untitledTitle : layout.caption;
+    m_panel.set("hidden", true);
+    m_panel.call<void>("setAttribute", std::string("aria-label"), std::string(caption));
+    SetStyle(m_panel, "left", Pixels(layout.rect.left));
+    SetStyle(m_panel, "top", Pixels(layout.rect.top));
+
+    val bar = CreateElement("header", "title-bar");
+    val title = CreateElement("span", "title");
+    title.set("textContent", PageStringFromSource(caption));
+    bar.call<void>("appendChild", title);
+    if (closable) {
+        val close = CreateElement("button", "close");
+        close.set("type", std::string("button"));
+        close.set("textContent", std::string("×"));
+        close.call<void>("setAttribute", std::string("aria-label"), std::string("关闭"));
+        m_closedId = Events().listen([&core, window](auto...) { core.closedByUser(window); });
+        close.set("onclick", Page()["post"].call<val>("bind", val::null(), m_closedId));
+        bar.call<void>("appendChild", close);
+    }
+    m_panel.call<void>("appendChild", bar);
+
+    SetStyle(m_client, "width", Pixels(layout.rect.width));
+    SetStyle(m_client, "height", Pixels(layout.rect.height));
+    if (layout.resizable)
+        m_client["classList"].call<void>("add", std::string("resizable"));
+    m_panel.call<void>("appendChild", m_client);
+    Page().call<void>("makeMovable", m_panel, bar);
+    if (layout.presentation.hidesIdlePointer)
+        Page().call<void>("hideIdlePointer", m_panel);
+
+    m_resizedId = Events().listen([&core, window](auto...) { core.windowResized(window); });
+    m_leftFullScreenId = Events().listen([this](auto...) { m_state = NormalState; });
+    Document()["body"].call<void>("appendChild", m_panel);
+}
+
+WebWindow::~WebWindow()
+{
+    hide();
+    if (!m_sizeWatch.isUndefined())
+        m_sizeWatch.call<void>("disconnect");
+    m_panel.call<void>("remove");
+    for (int id : {m_resizedId, m_closedId, m_leftFullScreenId})
+        Events().forget(id);
+}
+
+void WebWindow::show()
+{
+    m_shown = true;
+    m_panel.set("hidden", false);
+    Page().call<void>("raise", m_panel);
+    applyState();
+    if (!m_layout.presentation.keepsDisplayAwakeBecause.empty())
+        Page().call<void>("keepAwake", m_leftFullScreenId, true);
+    // Size changes from here on, also the first, come from the page's own observation.
+    m_sizeWatch = Page().call<val>("watchSize", m_client, m_resizedId);
+    val first = m_client.call<val>("querySelector", std::string("input, textarea, button, select"));
+    if (!first.isNull())
+        first.call<void>("focus");
+    // When the window first takes input, for whoever measures the page's start.
+    val::global("performance").call<void>("mark", std::string("window-ready"));
+    Page().call<void>("windowShown");
+}
+
+void WebWindow::hide()
+{
+    if (!m_shown)
+        return;
+    m_shown = false;
+    Page().call<void>("restore", m_panel);
+    Page().call<void>("keepAwake", m_leftFullScreenId, false);
+    m_panel.set("hidden", true);
+}
+
+ClientSize WebWindow::clientSize() const
+{
+    if (!m_shown)
+        return {m_layout.rect.width, m_layout.rect.height};
+    return {m_client["clientWidth"].as<std::int32_t>(), m_client["clientHeight"].as<std::int32_t>()};
+}
+
+void WebWindow::setState(std::int32_t state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    if (m_shown)
+        applyState();
+}
+
+void WebWindow::applyState()
+{
+    if (m_state == MaximisedState)
+        Page().call<void>("maximise", m_panel, m_leftFullScreenId);
+    else
+        Page().call<void>("restore", m_panel);
+}
