@@ -1,0 +1,152 @@
+// countdown.exe's program on the Win32 run time, in this process, as a classroom PC runs it: the
+// display held awake only while the countdown window is open, and drawing that leaves no device
+// context or GDI object behind.
+
+#include "app/program_windows.h"
+#include "countdown/countdown_window.h"
+#include "settings/settings_window.h"
+#include "shell/program.h"
+#include "win32runtime/scoped_gdi.h"
+#include "win32runtime/win32_window_runtime.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <windows.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ProgramOnWin32 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_runtime = std::make_unique<Win32WindowRuntime>(ProgramWindows());
+        InstallRuntime(m_runtime.get());
+        StartProgram();
+        ASSERT_TRUE(pumpUntil([this] { return visible(Window::SettingsWindow); }))
+            << "the settings window never showed";
+    }
+    void TearDown() override { m_runtime.reset(); }
+
+    Win32WindowRuntime& runtime() { return *m_runtime; }
+    bool visible(Window window) const
+    {
+        HWND handle = m_runtime->handle(window);
+        return handle && IsWindowVisible(handle);
+    }
+
+    // Dispatches what comes, timers and paints included, until `done`; false when the deadline came
+    // first.
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = 20s)
+    {
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+            MSG message{};
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+        return true;
+    }
+
+    // Fills in the seconds and presses 设置, as the user does, and waits for the countdown window.
+    void startCountdown(const char* seconds)
+    {
+        runtime().WriteProperty(Settings::编辑框_秒, Property::Content, FontField::None, seconds);
+        SendMessageW(runtime().handle(Settings::按钮1), BM_CLICK, 0, 0);
+        ASSERT_TRUE(pumpUntil([this] { return visible(Window::CountdownWindow); }))
+            << "the countdown window never showed after 设置";
+    }
+
+private:
+    std::unique_ptr<Win32WindowRuntime> m_runtime;
+};
+
+// What this thread asks of the system's power management now. SetThreadExecutionState only answers
+// with the state before a call, so the state is read by a call and put back by a second one.
+bool displayHeldAwake()
+{
+    const EXECUTION_STATE state = SetThreadExecutionState(ES_CONTINUOUS);
+    SetThreadExecutionState(state);
+    return (state & (ES_CONTINUOUS | ES_DISPLAY_REQUIRED)) == (ES_CONTINUOUS | ES_DISPLAY_REQUIRED);
+}
+
+enum class Closing { ByTheUser, ByTheCompletionOption, WithTheSettingsWindow };
+
+struct AwakeCase {
+    const char* name;
+    Closing closing;
+};
+void PrintTo(const AwakeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class DisplayAwake : public ProgramOnWin32, public ::testing::WithParamInterface<AwakeCase> {};
+
+TEST_P(DisplayAwake, IsHeldWhileTheCountdownWindowIsOpenAndLetGoWhenItCloses)
+{
+    const Closing closing = GetParam().closing;
+    EXPECT_FALSE(displayHeldAwake()) << "held before any countdown window opened";
+    if (closing == Closing::ByTheCompletionOption)
+        runtime().WriteProperty(Settings::选择框2, Property::Checked, FontField::None, 1);
+    ASSERT_NO_FATAL_FAILURE(startCountdown(closing == Closing::ByTheCompletionOption ? "1" : "100"));
+    EXPECT_TRUE(displayHeldAwake()) << "the countdown window is open but the display is not held";
+
+    switch (closing) {
+    case Closing::ByTheUser:
+        SendMessageW(runtime().handle(Window::CountdownWindow), WM_CLOSE, 0, 0);
+        break;
+    case Closing::ByTheCompletionOption:
+        break; // at zero, one second on
+    case Closing::WithTheSettingsWindow:
+        SendMessageW(runtime().handle(Window::SettingsWindow), WM_CLOSE, 0, 0);
+        break;
+    }
+    ASSERT_TRUE(pumpUntil([this] { return !visible(Window::CountdownWindow); }))
+        << "the countdown window did not close";
+    EXPECT_FALSE(displayHeldAwake()) << "the countdown window closed but the display is still held";
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, DisplayAwake,
+                         ::testing::Values(AwakeCase{"ByTheUser", Closing::ByTheUser},
+                                           AwakeCase{"ByTheCompletionOption", Closing::ByTheCompletionOption},
+                                           AwakeCase{"WithTheSettingsWindow",
+                                                     Closing::WithTheSettingsWindow}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using GdiHandles = ProgramOnWin32;
+
+// A day's worth of font choices and refreshes and more: every font, bitmap and device context that
+// drawing the line takes is given back.
+TEST_F(GdiHandles, DrawingTheLineTwentyThousandTimesLeavesTheCountWhereItBegan)
+{
+    const int beforeOpening = LiveGdiHandles();
+    ASSERT_NO_FATAL_FAILURE(startCountdown("100"));
+    const HWND line = runtime().handle(Countdown::透明标签1);
+    UpdateWindow(line);
+    const int whileOpen = LiveGdiHandles();
+
+    for (int round = 0; round < 20'000; ++round) {
+        runtime().WriteProperty(Countdown::透明标签1, Property::Font, FontField::Size, 19 + round % 20);
+        runtime().WriteProperty(Countdown::透明标签1, Property::Font, FontField::Bold, round % 2);
+        runtime().WriteProperty(Countdown::透明标签1, Property::TextColour, FontField::None, round * 997);
+        runtime().WriteProperty(Countdown::透明标签1, Property::Caption, FontField::None,
+                                round % 2 ? "00:00:01" : "00:00:02");
+        UpdateWindow(line);
+    }
+    EXPECT_EQ(LiveGdiHandles(), whileOpen) << "after 20,000 font and colour changes and as many paints";
+
+    SendMessageW(runtime().handle(Window::CountdownWindow), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(pumpUntil([this] { return !visible(Window::CountdownWindow); }));
+    EXPECT_EQ(LiveGdiHandles(), beforeOpening) << "the closed countdown window left something live";
+}
+
+} // namespace
