@@ -3,6 +3,7 @@
 #include "win32runtime/dpi.h"
 #include "win32runtime/font_values.h"
 #include "win32runtime/program_text.h"
+#include "win32runtime/system_function.h"
 
 #include <commdlg.h>
 #include <utility>
@@ -18,6 +19,22 @@ struct Showing {
     HWND* shown;
     std::function<void(HWND)> answer;
 };
+
+// The chooser's DLL, comdlg32, brings shell32, shlwapi, winspool and more with it: loaded when the
+// dialog first opens, so that a start that never opens it does not wait for them.
+BOOL chooseFont(CHOOSEFONTW& options)
+{
+    using ChooseFontFunction = BOOL(WINAPI*)(CHOOSEFONTW*);
+    static const auto function = [] {
+        LoadLibraryW(L"comdlg32.dll");
+        return SystemFunction<ChooseFontFunction>(L"comdlg32.dll", "ChooseFontW");
+    }();
+    if (!function) {
+        MessageBeep(MB_ICONERROR);
+        return FALSE;
+    }
+    return function(&options);
+}
 
 } // namespace
 
@@ -90,7 +107,7 @@ std::int32_t FontChoice::show()
     options.lpfnHook = FontDialogHook;
     options.lCustData = reinterpret_cast<LPARAM>(&showing);
 
-    const BOOL confirmed = ChooseFontW(&options);
+    const BOOL confirmed = chooseFont(options);
 
     // Closing the window cancelled the dialog, and its choice goes with the window.
     if (m_closed)
