@@ -1,6 +1,7 @@
 #include "win32runtime/controls.h"
 
 #include "engine/number_text.h"
+#include "win32runtime/accessible_name.h"
 #include "win32runtime/dpi.h"
 #include "win32runtime/font_dialog.h"
 #include "win32runtime/font_values.h"
@@ -312,9 +313,15 @@ private:
     UINT m_drawnDpi = 0;
 };
 
-// What the edit boxes share: their text is the program's content.
+// What the edit boxes share: their text is the program's content, and their name for a screen reader
+// is their row's, since their captions are labels beside them.
 class EditBox : public Win32Control {
 public:
+    ~EditBox() override
+    {
+        if (m_named)
+            ForgetScreenReaderName(m_handle);
+    }
     std::optional<std::string> readText(Property, FontField) const override
     {
         return ProgramTextFromWide(WindowText(m_handle));
@@ -325,14 +332,27 @@ public:
     }
 
 protected:
-    using Win32Control::Win32Control;
+    EditBox(Win32Window& window, const ControlSpec& row)
+        : Win32Control(window, row), m_name(row.accessibleName)
+    {
+    }
+    void adoptBox(HWND handle)
+    {
+        adopt(handle);
+        NameForScreenReaders(m_handle, m_name);
+        m_named = !m_name.empty();
+    }
+
+private:
+    std::string_view m_name;
+    bool m_named = false;
 };
 
 class NumberBox : public EditBox {
 public:
     NumberBox(Win32Window& window, const ControlSpec& row) : EditBox(window, row)
     {
-        adopt(createChild(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, window.handle()));
+        adoptBox(createChild(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, window.handle()));
         SetWindowSubclass(m_handle, filter, 0, 0);
     }
 
@@ -377,9 +397,9 @@ class TextBox : public EditBox {
 public:
     TextBox(Win32Window& window, const ControlSpec& row) : EditBox(window, row)
     {
-        adopt(createChild(L"EDIT", L"",
-                          WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                          WS_EX_CLIENTEDGE, window.handle()));
+        adoptBox(createChild(L"EDIT", L"",
+                             WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                             WS_EX_CLIENTEDGE, window.handle()));
         // No limit short of the system's: a whole document may be pasted as the text before.
         SendMessageW(m_handle, EM_SETLIMITTEXT, 0, 0);
         SetWindowSubclass(m_handle, passTab, 0, 0);

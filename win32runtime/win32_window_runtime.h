@@ -9,8 +9,8 @@
 //  [X] Texts as GB18030 through code page 54936, GBK (936) where the system lacks it (program_text.h)
 //  [X] Keyboard: Tab through the controls in table order, input methods through the system's boxes
 //  [X] Device contexts and GDI objects held by scope and counted (scoped_gdi.h)
-//  [ ] Screen readers hear the captions and the display line, not the names of the edit boxes
-//  [ ] No state kept between runs; no command line
+//  [X] Screen readers hear the captions, the display line and each edit box's name from its row
+//  (accessible_name.h) [ ] No state kept between runs; no command line
 // Everything runs on the thread that created the run time.
 
 #include "runtimecore/runtime_core.h"

@@ -7,7 +7,7 @@
 set -euo pipefail
 objdump=$1 exe=$2
 table=$("$objdump" -p "$exe")
-allowed='^(KERNEL32|USER32|GDI32|COMCTL32|MSVCRT)\.DLL$'
+allowed='^(KERNEL32|USER32|GDI32|COMCTL32|OLE32|MSVCRT)\.DLL$'
 status=0
 while read -r dll; do
     if ! [[ ${dll^^} =~ $allowed ]]; then

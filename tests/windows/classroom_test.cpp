@@ -1,11 +1,13 @@
-// countdown.exe's program on the Win32 run time, in this process, as a classroom PC runs it: the
-// display held awake only while the countdown window is open, and drawing that leaves no device
-// context or GDI object behind.
+// countdown.exe's program on the Win32 run time, in this process, as a classroom PC runs it: every box
+// named for a screen reader, the display held awake only while the countdown window is open, and
+// drawing that leaves no device context or GDI object behind.
 
 #include "app/program_windows.h"
 #include "countdown/countdown_window.h"
 #include "settings/settings_window.h"
 #include "shell/program.h"
+#include "win32runtime/accessible_name.h"
+#include "win32runtime/program_text.h"
 #include "win32runtime/scoped_gdi.h"
 #include "win32runtime/win32_window_runtime.h"
 
@@ -13,7 +15,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <windows.h>
+
+#include <oleacc.h>
 
 namespace {
 
@@ -147,6 +152,61 @@ TEST_F(GdiHandles, DrawingTheLineTwentyThousandTimesLeavesTheCountWhereItBegan)
     SendMessageW(runtime().handle(Window::CountdownWindow), WM_CLOSE, 0, 0);
     ASSERT_TRUE(pumpUntil([this] { return !visible(Window::CountdownWindow); }));
     EXPECT_EQ(LiveGdiHandles(), beforeOpening) << "the closed countdown window left something live";
+}
+
+using ScreenReaderNames = ProgramOnWin32;
+
+// What a screen reader asks the box through Active Accessibility; nothing when the system gives no
+// accessible object or no name.
+std::optional<std::string> accessibleNameOf(HWND box)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(box, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&object))))
+        return std::nullopt;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT asked = object->get_accName(self, &name);
+    std::optional<std::string> utf8;
+    if (SUCCEEDED(asked) && name)
+        utf8 = Utf8FromWide(name);
+    SysFreeString(name);
+    object->Release();
+    return utf8;
+}
+
+bool underWine()
+{
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+TEST_F(ScreenReaderNames, EveryBoxOfTheSettingsWindowHasItsRowsName)
+{
+    EXPECT_TRUE(ScreenReaderNamesAvailable()) << "the system's annotation service (oleacc) could not be made";
+    int boxes = 0;
+    int unreadable = 0;
+    for (const ControlSpec& row : SettingsWindowLayout.controls) {
+        if (row.kind != ControlKind::NumberBox && row.kind != ControlKind::TextEdit)
+            continue;
+        ++boxes;
+        SCOPED_TRACE(std::string(row.name));
+        ASSERT_FALSE(row.accessibleName.empty()) << "the table gives this box no name";
+        const std::optional<std::string> name =
+            accessibleNameOf(runtime().handle({Window::SettingsWindow, row.name}));
+        if (!name && underWine())
+            ++unreadable;
+        else
+            EXPECT_EQ(name.value_or("(no accessible object)"), row.accessibleName);
+    }
+    EXPECT_EQ(boxes, 6) << "three number boxes and three text boxes";
+    if (unreadable > 0)
+        GTEST_SKIP()
+            << "Wine's oleacc keeps no annotation (SetHwndPropStr is a stub) and gives an edit box no "
+               "accessible object, so "
+            << unreadable << " names could not be read back; Narrator on Windows reads them";
 }
 
 } // namespace
