@@ -58,6 +58,37 @@ HWND createChild(const wchar_t* systemClass, const std::wstring& caption, DWORD 
                            window, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
+// Where a caption wrapped at the room's width needs more height than the room has, or more width than
+// one line holds, the same face a little smaller, as large as fits: the lines set closer together,
+// never clipped and never over the next control. Null when the window's font fits.
+ScopedFont FittedFont(HWND control, HFONT windowFont, const std::wstring& caption, SIZE room)
+{
+    const ScopedDC dc(control);
+    const auto fits = [&](HFONT font) {
+        const ScopedSelect selected(dc, font);
+        RECT needed{0, 0, std::max<LONG>(1, room.cx), 0};
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
+                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        return needed.right <= room.cx && needed.bottom <= room.cy;
+    };
+    if (caption.empty() || fits(windowFont))
+        return {};
+    LOGFONTW font{};
+    GetObjectW(windowFont, sizeof font, &font);
+    const int full = std::abs(font.lfHeight);
+    const int sign = font.lfHeight < 0 ? -1 : 1;
+    ScopedFont smaller;
+    // Down to two thirds of the window's size; a caption that needs less is the layout's mistake, and
+    // then at least it is as legible as it can be.
+    for (int size = full - 1; size >= std::max(1, full * 2 / 3); --size) {
+        font.lfHeight = sign * size;
+        smaller.reset(CreateFontIndirectW(&font));
+        if (fits(smaller.get()))
+            break;
+    }
+    return smaller;
+}
+
 class CheckBox : public Win32Control {
 public:
     CheckBox(Win32Window& window, const ControlSpec& row) : Win32Control(window, row)
@@ -79,33 +110,23 @@ public:
             SendMessageW(m_handle, BM_SETCHECK, value == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 
-    // A caption that wraps to more lines than the box's height holds keeps the box beside its first
-    // line and runs on below, over the empty space the layout leaves there.
     void place(const Win32Window& window) override
     {
         Win32Control::place(window);
+        // The box and the gap after it come before the caption, at the window's DPI.
         const UINT dpi = window.dpi();
-        const int width = Scaled(m_rect.width, dpi);
-        const int height = Scaled(m_rect.height, dpi);
-        const std::wstring caption = WindowText(m_handle);
-        RECT needed{0, 0, std::max(1, width - GetSystemMetrics(SM_CXMENUCHECK) - 4), 0};
-        {
-            const ScopedDC dc(m_handle);
-            const ScopedSelect font(dc, window.font());
-            // Measured a little narrower than the box leaves its caption, so that a wrap is never missed.
-            DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
-                      DT_CALCRECT | DT_WORDBREAK);
-        }
-        const int margin = 2 * GetSystemMetrics(SM_CYEDGE);
-        const auto style = GetWindowLongPtrW(m_handle, GWL_STYLE);
-        if (needed.bottom + margin <= height) {
-            SetWindowLongPtrW(m_handle, GWL_STYLE, style & ~static_cast<LONG_PTR>(BS_TOP));
-            return;
-        }
-        SetWindowLongPtrW(m_handle, GWL_STYLE, style | BS_TOP);
-        SetWindowPos(m_handle, nullptr, 0, 0, width, static_cast<int>(needed.bottom) + margin,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const int box = MulDiv(GetSystemMetrics(SM_CXMENUCHECK), static_cast<int>(dpi),
+                               static_cast<int>(DpiOf(nullptr))) +
+                        Scaled(4, dpi);
+        const SIZE room{Scaled(m_rect.width, dpi) - box, Scaled(m_rect.height, dpi)};
+        ScopedFont fitted = FittedFont(m_handle, window.font(), WindowText(m_handle), room);
+        if (fitted)
+            SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
+        m_fitted = std::move(fitted);
     }
+
+private:
+    ScopedFont m_fitted;
 };
 
 class Button : public Win32Control {
@@ -204,6 +225,8 @@ public:
             changed();
         } else if (property == Property::Caption) {
             SetWindowTextW(m_handle, WideFromProgramText(text).c_str());
+            if (!m_styled)
+                place(m_window);
             InvalidateRect(m_handle, nullptr, FALSE);
         }
     }
@@ -242,10 +265,22 @@ private:
         }
     }
 
+    void place(const Win32Window& window) override
+    {
+        Win32Control::place(window);
+        if (m_styled)
+            return;
+        const UINT dpi = window.dpi();
+        ScopedFont fitted = FittedFont(m_handle, window.font(), WindowText(m_handle),
+                                       {Scaled(m_rect.width, dpi), Scaled(m_rect.height, dpi)});
+        std::swap(m_fitted, fitted);
+        InvalidateRect(m_handle, nullptr, FALSE);
+    }
+
     HFONT drawnFont()
     {
         if (!m_styled)
-            return m_windowFont;
+            return m_fitted ? m_fitted.get() : m_windowFont;
         const UINT dpi = m_window.dpi();
         if (!m_drawnFont || m_drawnDpi != dpi) {
             m_drawnFont.reset(CreateFontAt(m_font, dpi));
@@ -309,6 +344,7 @@ private:
     LOGFONTW m_font{}; // at 96 DPI
     COLORREF m_colour = RGB(0, 0, 0);
     HFONT m_windowFont = nullptr; // the window's, for a label without a style
+    ScopedFont m_fitted;          // smaller, where the window's does not fit its caption
     ScopedFont m_drawnFont;
     UINT m_drawnDpi = 0;
 };
@@ -336,11 +372,14 @@ protected:
         : Win32Control(window, row), m_name(row.accessibleName)
     {
     }
-    void adoptBox(HWND handle)
+    // Named once the window is on the screen: the annotation service loads oleacc and COM, which the
+    // window need not wait for.
+    void shown() override
     {
-        adopt(handle);
+        if (m_named || m_name.empty())
+            return;
         NameForScreenReaders(m_handle, m_name);
-        m_named = !m_name.empty();
+        m_named = true;
     }
 
 private:
@@ -352,7 +391,7 @@ class NumberBox : public EditBox {
 public:
     NumberBox(Win32Window& window, const ControlSpec& row) : EditBox(window, row)
     {
-        adoptBox(createChild(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, window.handle()));
+        adopt(createChild(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, window.handle()));
         SetWindowSubclass(m_handle, filter, 0, 0);
     }
 
@@ -397,9 +436,9 @@ class TextBox : public EditBox {
 public:
     TextBox(Win32Window& window, const ControlSpec& row) : EditBox(window, row)
     {
-        adoptBox(createChild(L"EDIT", L"",
-                             WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                             WS_EX_CLIENTEDGE, window.handle()));
+        adopt(createChild(L"EDIT", L"",
+                          WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                          WS_EX_CLIENTEDGE, window.handle()));
         // No limit short of the system's: a whole document may be pasted as the text before.
         SendMessageW(m_handle, EM_SETLIMITTEXT, 0, 0);
         SetWindowSubclass(m_handle, passTab, 0, 0);

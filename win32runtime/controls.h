@@ -25,6 +25,8 @@ public:
     virtual void place(const Win32Window& window);
     // A notification it sent its window (WM_COMMAND).
     virtual void command(WORD) {}
+    // Its window is on the screen now.
+    virtual void shown() {}
 
     // The control whose system window this is, or null.
     static Win32Control* Of(HWND handle);

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr wchar_t windowClass[] = L"CountdownWindow";
+// Posted by showing the window: what can wait until the window is on the screen comes then.
+constexpr UINT shownMessage = WM_APP + 2;
 
 HFONT uiFont(UINT dpi)
 {
@@ -84,6 +86,7 @@ void Win32Window::show()
     PresentWhenShown(m_handle, m_presentation, m_layout);
     if (HWND first = GetNextDlgTabItem(m_handle, nullptr, FALSE))
         SetFocus(first);
+    PostMessageW(m_handle, shownMessage, 0, 0);
 }
 
 void Win32Window::hide()
@@ -162,6 +165,10 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // A minimised window keeps its layout for when it comes back.
         if (wParam != SIZE_MINIMIZED)
             m_core.windowResized(m_window);
+        return 0;
+    case shownMessage:
+        for (Win32Control* control : m_controls)
+            control->shown();
         return 0;
     case WM_COMMAND:
         if (Win32Control* control = Win32Control::Of(reinterpret_cast<HWND>(lParam)))

@@ -1,6 +1,6 @@
-// countdown.exe's program on the Win32 run time, in this process, as a classroom PC runs it: every box
-// named for a screen reader, the display held awake only while the countdown window is open, and
-// drawing that leaves no device context or GDI object behind.
+// countdown.exe's program on the Win32 run time, in this process, as a classroom PC runs it: captions
+// that fit at every scale, every box named for a screen reader, the display held awake only while the
+// countdown window is open, and drawing that leaves no device context or GDI object behind.
 
 #include "app/program_windows.h"
 #include "countdown/countdown_window.h"
@@ -11,7 +11,9 @@
 #include "win32runtime/scoped_gdi.h"
 #include "win32runtime/win32_window_runtime.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cwchar>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,6 +35,7 @@ protected:
         StartProgram();
         ASSERT_TRUE(pumpUntil([this] { return visible(Window::SettingsWindow); }))
             << "the settings window never showed";
+        settle();
     }
     void TearDown() override { m_runtime.reset(); }
 
@@ -59,6 +62,16 @@ protected:
             }
         }
         return true;
+    }
+
+    // Dispatches what is queued now, such as what showing a window posted.
+    static void settle()
+    {
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
     }
 
     // Fills in the seconds and presses 设置, as the user does, and waits for the countdown window.
@@ -208,5 +221,116 @@ TEST_F(ScreenReaderNames, EveryBoxOfTheSettingsWindowHasItsRowsName)
                "accessible object, so "
             << unreadable << " names could not be read back; Narrator on Windows reads them";
 }
+
+// The captions of the settings window at a classroom's scales, in the system's UI font set to each CJK
+// face installed here: the tallest, WenQuanYi Micro Hei, and Noto Sans CJK.
+struct FitCase {
+    const char* name;
+    const wchar_t* face;
+    // What the system calls the face in a Chinese locale, where it differs.
+    const wchar_t* localName;
+};
+void PrintTo(const FitCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CaptionsFit : public ProgramOnWin32, public ::testing::WithParamInterface<FitCase> {
+protected:
+    void SetUp() override
+    {
+        m_saved.cbSize = sizeof m_saved;
+        ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof m_saved, &m_saved, 0));
+        NONCLIENTMETRICSW metrics = m_saved;
+        std::fill(std::begin(metrics.lfMessageFont.lfFaceName), std::end(metrics.lfMessageFont.lfFaceName),
+                  L'\0');
+        wcsncpy(metrics.lfMessageFont.lfFaceName, GetParam().face, LF_FACESIZE - 1);
+        // For this process's session only: nothing is written to the prefix's settings.
+        ASSERT_TRUE(SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+        m_changed = true;
+        ProgramOnWin32::SetUp();
+    }
+    void TearDown() override
+    {
+        ProgramOnWin32::TearDown();
+        if (m_changed)
+            SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof m_saved, &m_saved, 0);
+    }
+
+    // As a move to a screen of this scale tells the window.
+    void moveToScale(UINT dpi)
+    {
+        HWND window = runtime().handle(Window::SettingsWindow);
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+    }
+
+private:
+    NONCLIENTMETRICSW m_saved{};
+    bool m_changed = false;
+};
+
+// The face that a font is drawn in, as the system chose it.
+std::wstring drawnFace(HWND control, HFONT font)
+{
+    const ScopedDC dc(control);
+    const ScopedSelect selected(dc, font);
+    wchar_t face[LF_FACESIZE]{};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    return face;
+}
+
+TEST_P(CaptionsFit, EveryCaptionFitsItsOwnRectangleAtEveryScale)
+{
+    for (const UINT dpi : {96u, 144u, 192u}) {
+        moveToScale(dpi);
+        for (const ControlSpec& row : SettingsWindowLayout.controls) {
+            const bool captioned =
+                row.kind == ControlKind::CheckBox ||
+                (row.kind == ControlKind::TransparentLabel && !row.style && !row.caption.empty());
+            if (!captioned)
+                continue;
+            SCOPED_TRACE(std::string(row.name) + " " + std::string(row.caption) + " at " +
+                         std::to_string(dpi) + " DPI");
+            const HWND control = runtime().handle({Window::SettingsWindow, row.name});
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+            ASSERT_TRUE(font);
+            if (row.kind == ControlKind::CheckBox) {
+                const std::wstring drawn = drawnFace(control, font);
+                EXPECT_TRUE(drawn == GetParam().face || drawn == GetParam().localName)
+                    << "measured in another face: " << Utf8FromWide(drawn);
+            }
+            RECT own{};
+            GetClientRect(control, &own);
+            // Never grown over the next control: the rectangle is the table's, scaled.
+            EXPECT_EQ(own.right, MulDiv(row.rect.width, static_cast<int>(dpi), 96));
+            EXPECT_EQ(own.bottom, MulDiv(row.rect.height, static_cast<int>(dpi), 96));
+            // A check box's caption starts after the box and the gap the system leaves.
+            const int box = row.kind == ControlKind::CheckBox
+                                ? MulDiv(GetSystemMetrics(SM_CXMENUCHECK), static_cast<int>(dpi),
+                                         GetDeviceCaps(ScopedDC(nullptr), LOGPIXELSY)) +
+                                      MulDiv(4, static_cast<int>(dpi), 96)
+                                : 0;
+            const std::wstring caption = WideFromUtf8(row.caption);
+            RECT needed{0, 0, own.right - box, 0};
+            {
+                const ScopedDC dc(control);
+                const ScopedSelect selected(dc, font);
+                DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
+                          DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            }
+            EXPECT_LE(needed.bottom, own.bottom) << "clipped: the caption needs more height than it has";
+            EXPECT_LE(needed.right, own.right - box)
+                << "clipped: a line of the caption is wider than its room";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, CaptionsFit,
+                         ::testing::Values(FitCase{"WenQuanYiMicroHei", L"WenQuanYi Micro Hei",
+                                                   L"文泉驿微米黑"},
+                                           FitCase{"NotoSansCJK", L"Noto Sans CJK SC", L"Noto Sans CJK SC"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
