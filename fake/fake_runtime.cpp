@@ -240,7 +240,25 @@ std::unique_ptr<TimerWakeUp> FakeRuntime::makeWakeUp(CoreWindow&, std::function<
 
 void FakeRuntime::type(ControlRef box, std::string_view utf8)
 {
-    control(box).text = ProgramTextFromUtf8(utf8);
+    const ControlSpec* typedInto = row(box);
+    FakeControl& typed = control(box);
+    if (!typedInto || typedInto->kind != ControlKind::NumberBox) {
+        typed.text = ProgramTextFromUtf8(utf8);
+        return;
+    }
+    // What was there is replaced, as after selecting it all. A number box refuses each character that
+    // would leave something other than a number, as typed.
+    std::string shown;
+    for (std::size_t at = 0; at < utf8.size();) {
+        std::size_t next = at + 1;
+        while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80)
+            ++next;
+        const std::string candidate = shown + std::string(utf8.substr(at, next - at));
+        if (IsNumberText(DecodeProgramText(ProgramTextFromUtf8(candidate))))
+            shown = candidate;
+        at = next;
+    }
+    typed.text = ProgramTextFromUtf8(shown);
 }
 
 void FakeRuntime::check(ControlRef checkBox, bool checked)

@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/countdown}
+# The last step below runs this script again on a two-screen display, with the binary second.
+[ "$binary" = --on-two-screens ] && binary=$2 && on_two_screens=1
 points=$(dirname "$binary")/layout_points
 out=docs
 mkdir -p "$out"
@@ -44,15 +46,14 @@ shoot() { # settings | window | full
 }
 
 # The full-screen countdown on the projector, run again by the last step below on a two-screen display.
-if [ "$binary" = --on-two-screens ]; then
-    binary=$2
+if [ -n "${on_two_screens:-}" ]; then
     start_settings
     # The settings window dragged onto the projector, the screen right of the laptop's 1368 pixels.
-    xdotool windowmove --sync "$settings" 1600 120
-    x_type_at "$settings" "$POINT_MINUTES_BOX" 45
-    x_type_at "$settings" "$POINT_BEFORE_BOX" "距离考试结束还有"
-    x_click "$settings" "$POINT_FULL_SCREEN_OPTION"
-    x_click "$settings" "$POINT_START_BUTTON"
+    xdotool windowmove --sync "$x_settings" 1600 120
+    x_type_at "$x_settings" "$(x_point 编辑框_分)" 45
+    x_type_at "$x_settings" "$(x_point 编辑框_前)" "距离考试结束还有"
+    x_click "$x_settings" "$(x_point 选择框1)"
+    x_click "$x_settings" "$(x_point 按钮1)"
     x_wait_windows "$x_program" 2 30 "no countdown window after pressing 设置"
     sleep 2.6
     # The laptop left, the projector right, as RandR arranges them.

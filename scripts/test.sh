@@ -7,11 +7,11 @@ scripts/setup.sh
 jobs=$(nproc)
 
 echo "== building in build-test/ (a few minutes the first time)…"
-cmake -S . -B build-test -DCOUNTDOWN_WERROR=ON >/dev/null
+cmake -S . -B build-test -DCOUNTDOWN_WERROR=ON -DCOUNTDOWN_TESTS=ON -DCOUNTDOWN_BENCHMARKS=ON >/dev/null
 cmake --build build-test -j"$jobs"
 
 echo "== building with the sanitizers in build-sanitize/…"
-cmake -S . -B build-sanitize -DCOUNTDOWN_WERROR=ON -DCOUNTDOWN_SANITIZE=ON -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-sanitize -DCOUNTDOWN_WERROR=ON -DCOUNTDOWN_SANITIZE=ON -DCOUNTDOWN_TESTS=ON -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 
 echo "== tests"

@@ -92,21 +92,15 @@ TEST_P(LayoutTest, ControlsThatTakeInputDoNotOverlap)
         }
 }
 
-TEST_P(LayoutTest, EveryEventIsBoundToAControlThatRaisesItWithAHandler)
+// The table's own checks (which event a kind raises, its start state, unique names) stop the build; a
+// handler's address is what they cannot see.
+TEST_P(LayoutTest, EveryBoundEventHasAHandler)
 {
     for (const ControlSpec& control : layout().controls) {
-        EXPECT_TRUE(Raises(control.kind, control.event)) << control.name;
         const bool handled =
             control.event == Event::Mouse ? control.onMouse != nullptr : control.onEvent != nullptr;
         EXPECT_EQ(handled, control.event != Event::None) << control.name;
-        EXPECT_TRUE(CanStartAs(control.kind, control.start)) << control.name;
     }
-}
-
-TEST_P(LayoutTest, NamesAreUnique)
-{
-    for (const ControlSpec& control : layout().controls)
-        EXPECT_EQ(layout().find(control.name), &control) << control.name << " is listed twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, LayoutTest, ::testing::ValuesIn(allWindows),

@@ -10,6 +10,8 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace contract {
 
@@ -22,7 +24,9 @@ struct Seen {
     int secondTicks = 0;
     int created = 0;
     int resized = 0;
-    enum class OnCreate { Nothing, OpenItself, CloseItself } onCreate = OnCreate::Nothing;
+    enum class OnCreate { Nothing, OpenItself, CloseItself, MaximiseItself } onCreate = OnCreate::Nothing;
+    // The second window's creation and size events in order, each size with the width read in it.
+    std::vector<std::string> events;
 };
 inline Seen seen;
 
@@ -42,6 +46,8 @@ inline void SecondCreated();
 inline void SecondResized()
 {
     ++seen.resized;
+    seen.events.push_back("size " +
+                          std::to_string(Runtime().ReadProperty({Window::CountdownWindow, ""}, Property::Width)));
 }
 inline void Pressed(std::int32_t, std::int32_t, std::int32_t) {}
 
@@ -102,7 +108,11 @@ inline constexpr WindowLayout secondWindow{.caption = "",
 inline void SecondCreated()
 {
     ++seen.created;
-    if (seen.onCreate == Seen::OnCreate::OpenItself)
+    seen.events.push_back("create");
+    if (seen.onCreate == Seen::OnCreate::MaximiseItself)
+        Runtime().WriteProperty({Window::CountdownWindow, ""}, Property::WindowState, FontField::None,
+                                MaximisedState);
+    else if (seen.onCreate == Seen::OnCreate::OpenItself)
         Runtime().OpenWindow(Window::CountdownWindow);
     else if (seen.onCreate == Seen::OnCreate::CloseItself)
         Runtime().CloseWindow(Window::CountdownWindow);
@@ -412,6 +422,54 @@ TYPED_TEST_P(RuntimeContract, FullScreenFillsTheScreenAndReportsTheSize)
     EXPECT_GT(seen.resized, resizedBefore) << "the size change reached the window's handler";
 }
 
+TYPED_TEST_P(RuntimeContract, ABoxTakesWhatReadsAsANumberAndRefusesTheRest)
+{
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* shown;
+        std::int32_t value;
+    } cases[] = {
+        {"ASCII digits and sign", "-30", "-30", -30},
+        {"full-width digits and sign", "＋１２", "＋１２", 12},
+        {"ideographic spaces around, as a Chinese input method types them", "\u3000４２\u3000", "\u3000４２\u3000", 42},
+        {"no-break spaces around", "\u00A07\u00A0", "\u00A07\u00A0", 7},
+        {"a letter", "1a2", "12", 12},
+        {"a second sign", "+-3", "+3", 3},
+        {"a decimal point", "1.5", "15", 15},
+        {"a space inside the number", "1 2", "1 ", 1},
+    };
+    for (const Case& c : cases) {
+        this->runtime->WriteProperty(startup::number, Property::Content, FontField::None, "");
+        this->harness.typeInto(startup::number, c.typed);
+        const std::string shown = this->read(startup::number, Property::Content);
+        EXPECT_EQ(Utf8FromProgramText(shown), c.shown) << c.name;
+        EXPECT_EQ(this->runtime->TextToInteger(shown.c_str()), c.value) << c.name;
+    }
+}
+
+TYPED_TEST_P(RuntimeContract, ANewWindowIsCreatedBeforeItsFirstSizeChange)
+{
+    this->runtime->OpenWindow(Window::CountdownWindow);
+    ASSERT_TRUE(this->passTimeUntil([] { return seen.resized >= 1; })) << "no size event after opening";
+    ASSERT_FALSE(seen.events.empty());
+    EXPECT_EQ(seen.events.front(), "create") << "a size event came before the creation event";
+    EXPECT_EQ(seen.events[1], "size " + std::to_string(secondWindow.rect.width));
+}
+
+TYPED_TEST_P(RuntimeContract, TheSizeHandlerSeesWhatTheCreationHandlerAskedFor)
+{
+    seen.onCreate = Seen::OnCreate::MaximiseItself;
+    WindowRuntime& runtime = *this->runtime;
+    runtime.OpenWindow(Window::CountdownWindow);
+    ASSERT_TRUE(this->passTimeUntil([&] {
+        return runtime.ReadProperty(second::window, Property::Width) > secondWindow.rect.width &&
+               seen.events.back() != "create" &&
+               seen.events.back() == "size " + std::to_string(runtime.ReadProperty(second::window, Property::Width));
+    })) << "the last size event did not see the maximised width";
+    EXPECT_EQ(seen.events.front(), "create");
+}
+
 REGISTER_TYPED_TEST_SUITE_P(
     RuntimeContract, AWindowNotOpenReadsAsNothingAndIgnoresWrites, OpeningAnOpenWindowDoesNothing,
     AWindowOpenedFromItsOwnCreationIsCreatedOnce, AWindowClosedFromItsOwnCreationStaysClosed,
@@ -420,4 +478,6 @@ REGISTER_TYPED_TEST_SUITE_P(
     ATimerFiresAtItsPeriodAndStopsAtZero, WritingThePeriodAgainRestartsTheInterval, AClosedWindowsTimerIsGone,
     TheDialogsResultsChangeOnlyWhenItIsConfirmed, NumbersReadAsTheUserMeansThem,
     WhatTheUserTypesReadsBackAsItsBytes, CharactersOutsideGbkSurviveTheRoundTrip,
-    EveryTextHandedOutIsAFreshBlockOfTheCallers, FullScreenFillsTheScreenAndReportsTheSize);
+    EveryTextHandedOutIsAFreshBlockOfTheCallers, FullScreenFillsTheScreenAndReportsTheSize,
+    ABoxTakesWhatReadsAsANumberAndRefusesTheRest, ANewWindowIsCreatedBeforeItsFirstSizeChange,
+    TheSizeHandlerSeesWhatTheCreationHandlerAskedFor);
