@@ -4,13 +4,16 @@
 //  [X] Windows and controls built from the layout tables, one class per control kind (controls.h)
 //  [X] Events bound from the tables: clicks, timers, a press on a label, creation and size changes
 //  [X] Rectangles in 96-DPI pixels, scaled by each window's DPI, following it between screens
+//  [X] Captions that fit their rectangles at any scale, in the same face a little smaller where needed
 //  [X] Timers woken by window timers, also while a dialog is open (timer_wake_up.h)
-//  [X] The system's font dialog with colour and effects, modal over the program's windows
+//  [X] The system's font dialog with colour and effects, modal over the program's windows; its DLL
+//      (comdlg32) loads when it first opens
+//  [X] The display kept awake while a window asks for it (SetThreadExecutionState), let go on closing
 //  [X] Texts as GB18030 through code page 54936, GBK (936) where the system lacks it (program_text.h)
 //  [X] Keyboard: Tab through the controls in table order, input methods through the system's boxes
 //  [X] Device contexts and GDI objects held by scope and counted (scoped_gdi.h)
-//  [X] Screen readers hear the captions, the display line and each edit box's name from its row
-//  (accessible_name.h) [ ] No state kept between runs; no command line
+//  [X] Screen readers hear the captions, the display line and each box's name (accessible_name.h)
+//  [ ] No state kept between runs; no command line
 // Everything runs on the thread that created the run time.
 
 #include "runtimecore/runtime_core.h"
