@@ -110,6 +110,8 @@ int wmain(int argc, wchar_t** argv)
         if (minute % 5 == 0 || minute == minutes)
             report(process.hProcess, minute);
     }
+    // The script beside this program reads the same process from Linux as each line arrives.
+    std::this_thread::sleep_for(2s);
     PostMessageW(settings, WM_CLOSE, 0, 0);
     WaitForSingleObject(process.hProcess, 30000);
     CloseHandle(process.hThread);
