@@ -1,52 +1,49 @@
 #pragma once
-// One adapter per control kind: how a control of that kind is built from its row, how its event
-// reaches the bound handler, how its properties read and write, and what closing its window does to
-// it. The run time chooses the adapter by the row's kind, so an adapter takes its state as the type it
-// built. A property that a kind does not have reads as 0 or nothing and ignores writes.
+// The controls of a window on Win32, one class per kind: each builds its system window from its row,
+// routes its own notifications (a click, a press, a typed character) to the core, reads and writes its
+// properties, and places itself at its rectangle for the window's DPI. The core dispatches every
+// property to the control's kind; a property that a kind does not have reads as 0 and ignores writes.
 
+#include "runtimecore/core_control.h"
 #include "shell/window_layout.h"
-#include "win32runtime/grid_timer.h"
 #include "win32runtime/window_builder.h"
 
-#include <optional>
+#include <memory>
 #include <string>
+#include <windows.h>
 
-struct ControlAdapter {
-    void (*build)(BuiltControl& control, HWND window, const ControlSpec& row);
-    void (*bind)(BuiltControl& control, const ControlSpec& row);
-    std::int32_t (*read)(const BuiltControl& control, Property property, FontField field);
-    std::optional<std::wstring> (*readText)(const BuiltControl& control, Property property, FontField field);
-    void (*write)(BuiltControl& control, Property property, FontField field, std::int32_t value);
-    void (*writeText)(BuiltControl& control, Property property, FontField field, const std::wstring& text);
-    // Its window is closing: whatever could still call a handler or wait on the user stops.
-    void (*close)(BuiltControl& control);
+class Win32Control : public CoreControl {
+public:
+    // Its system window goes with its window's; from now on nothing reaches this object through it.
+    ~Win32Control() override;
+    Win32Control(const Win32Control&) = delete;
+    Win32Control& operator=(const Win32Control&) = delete;
+
+    // Null for a control that is never shown (the font dialog).
+    HWND handle() const { return m_handle; }
+    // Moves it to its rectangle at the window's DPI, in the window's font.
+    virtual void place(const Win32Window& window);
+    // A notification it sent its window (WM_COMMAND).
+    virtual void command(WORD) {}
+    // Its window is on the screen now.
+    virtual void shown() {}
+
+    // The control whose system window this is, or null.
+    static Win32Control* Of(HWND handle);
+
+protected:
+    Win32Control(Win32Window& window, const ControlSpec& row) : m_window(window), m_rect(row.rect) {}
+    // Takes the built system window and places it; its notifications come here from now on.
+    void adopt(HWND handle);
+
+    Win32Window& m_window;
+    Rect m_rect; // in 96-DPI pixels of the client area
+    HWND m_handle = nullptr;
 };
 
-const ControlAdapter& AdapterOf(ControlKind kind);
+// The control of the row's kind, built on the window, in its start state, with its event bound. Called
+// in table order, which is also the order the Tab key follows. Not for a timer, which the core keeps.
+std::unique_ptr<Win32Control> BuildControl(Win32Window& window, const ControlSpec& row);
 
-struct TimerState : ControlState {
-    explicit TimerState(HWND window) : timer(window) {}
-    GridTimer timer;
-};
-
-// The font dialog's adapter lives with the dialog.
-extern const ControlAdapter fontDialogAdapter;
-
-// The parts an adapter leaves out.
-namespace no_property {
-void bind(BuiltControl&, const ControlSpec&);
-std::int32_t read(const BuiltControl&, Property, FontField);
-std::optional<std::wstring> readText(const BuiltControl&, Property, FontField);
-void write(BuiltControl&, Property, FontField, std::int32_t);
-void writeText(BuiltControl&, Property, FontField, const std::wstring&);
-void close(BuiltControl&);
-} // namespace no_property
-
-// A check box whose caption wraps to more lines than its height holds keeps its box beside the first
-// line and lets the rest run on below, over the empty space the layout leaves there. Returns the height
-// to give it.
-int FitCheckBoxCaption(HWND box, int width, int height);
-
-// What a number box takes: one optional sign (ASCII or full-width) and digits (ASCII or full-width),
-// with white space around them.
-bool IsNumberText(std::wstring_view text);
+// The text of a system window.
+std::wstring WindowText(HWND handle);

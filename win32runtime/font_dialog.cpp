@@ -1,7 +1,9 @@
 #include "win32runtime/font_dialog.h"
 
-#include "win32runtime/controls.h"
+#include "win32runtime/dpi.h"
 #include "win32runtime/font_values.h"
+#include "win32runtime/program_text.h"
+#include "win32runtime/system_function.h"
 
 #include <commdlg.h>
 #include <utility>
@@ -14,17 +16,35 @@ std::function<void(HWND)> nextAnswer;
 constexpr UINT answerMessage = WM_APP + 1;
 
 struct Showing {
-    FontChoice* choice;
+    HWND* shown;
     std::function<void(HWND)> answer;
 };
 
-UINT_PTR CALLBACK hook(HWND dialog, UINT message, WPARAM, LPARAM lParam)
+// The chooser's DLL, comdlg32, brings shell32, shlwapi, winspool and more with it: loaded when the
+// dialog first opens, so that a start that never opens it does not wait for them.
+BOOL chooseFont(CHOOSEFONTW& options)
+{
+    using ChooseFontFunction = BOOL(WINAPI*)(CHOOSEFONTW*);
+    static const auto function = [] {
+        LoadLibraryW(L"comdlg32.dll");
+        return SystemFunction<ChooseFontFunction>(L"comdlg32.dll", "ChooseFontW");
+    }();
+    if (!function) {
+        MessageBeep(MB_ICONERROR);
+        return FALSE;
+    }
+    return function(&options);
+}
+
+} // namespace
+
+UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
         const auto* options = reinterpret_cast<const CHOOSEFONTW*>(lParam);
         auto* showing = reinterpret_cast<Showing*>(options->lCustData);
         SetWindowLongPtrW(dialog, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(showing));
-        showing->choice->shown = dialog;
+        *showing->shown = dialog;
         if (showing->answer)
             PostMessageW(dialog, answerMessage, 0, 0);
         return TRUE;
@@ -36,95 +56,67 @@ UINT_PTR CALLBACK hook(HWND dialog, UINT message, WPARAM, LPARAM lParam)
     return FALSE;
 }
 
-int screenDpi()
-{
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
-} // namespace
-
 void AnswerNextFontDialog(std::function<void(HWND dialog)> answer)
 {
     nextAnswer = std::move(answer);
 }
 
-std::int32_t ShowFontDialog(FontChoice& choice, HWND window)
+FontChoice::FontChoice(Win32Window& window, const ControlSpec& row) : Win32Control(window, row)
 {
-    // The chooser measures sizes on the screen; the choice keeps them at 96 DPI.
-    const int dpi = screenDpi();
-    LOGFONTW font = choice.font;
-    font.lfHeight = MulDiv(choice.font.lfHeight, dpi, 96);
-    Showing showing{&choice, std::exchange(nextAnswer, nullptr)};
-
-    CHOOSEFONTW options{};
-    options.lStructSize = sizeof options;
-    options.hwndOwner = window;
-    options.lpLogFont = &font;
-    options.rgbColors = choice.colour;
-    options.Flags = CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_NOVERTFONTS | CF_ENABLEHOOK;
-    options.lpfnHook = hook;
-    options.lCustData = reinterpret_cast<LPARAM>(&showing);
-
-    const BOOL confirmed = ChooseFontW(&options);
-
-    // Closing the window cancelled the dialog, and its choice goes with the window.
-    if (choice.closed)
-        return 0;
-    choice.shown = nullptr;
-    if (!confirmed)
-        return 0;
-    font.lfHeight = MulDiv(font.lfHeight, 96, dpi);
-    choice.font = font;
-    choice.colour = options.rgbColors;
-    return DialogConfirmed;
-}
-
-namespace {
-
-FontChoice& choiceOf(const BuiltControl& control)
-{
-    return *static_cast<FontChoice*>(control.state.get());
-}
-
-void buildChoice(BuiltControl& control, HWND, const ControlSpec& row)
-{
-    // The dialog itself is built only while it is shown. It first offers the look of a styled label,
-    // as that label draws it, so that confirming it unchanged changes nothing.
-    auto choice = std::make_unique<FontChoice>();
     if (row.style)
-        choice->font = StyledFont(*row.style);
-    control.state = std::move(choice);
+        m_font = StyledFont(*row.style);
 }
 
-std::int32_t readChoice(const BuiltControl& control, Property property, FontField field)
+std::int32_t FontChoice::read(Property property, FontField field) const
 {
-    const FontChoice& choice = choiceOf(control);
     if (property == Property::TextColour)
-        return ColourValue(choice.colour);
+        return ColourValue(m_colour);
     if (property == Property::Font)
-        return FontFieldValue(choice.font, field);
+        return ReadFontField(m_font, field);
     return 0;
 }
 
-std::optional<std::wstring> readChoiceText(const BuiltControl& control, Property property, FontField field)
+std::optional<std::string> FontChoice::readText(Property property, FontField field) const
 {
     if (property == Property::Font && field == FontField::FaceName)
-        return std::wstring(choiceOf(control).font.lfFaceName);
+        return ProgramTextFromWide(m_font.lfFaceName);
     return std::nullopt;
 }
 
-void closeChoice(BuiltControl& control)
+void FontChoice::close()
 {
-    FontChoice& choice = choiceOf(control);
-    choice.closed = true;
-    if (choice.shown)
-        SendMessageW(choice.shown, WM_COMMAND, IDCANCEL, 0);
+    m_closed = true;
+    if (m_shown)
+        SendMessageW(m_shown, WM_COMMAND, IDCANCEL, 0);
 }
 
-} // namespace
+std::int32_t FontChoice::show()
+{
+    // The chooser measures sizes on the screen; the choice keeps them at 96 DPI.
+    const UINT dpi = DpiOf(nullptr);
+    LOGFONTW font = m_font;
+    font.lfHeight = Scaled(m_font.lfHeight, dpi);
+    Showing showing{&m_shown, std::exchange(nextAnswer, nullptr)};
 
-const ControlAdapter fontDialogAdapter{buildChoice,        no_property::bind,      readChoice, readChoiceText,
-                                       no_property::write, no_property::writeText, closeChoice};
+    CHOOSEFONTW options{};
+    options.lStructSize = sizeof options;
+    options.hwndOwner = m_window.handle();
+    options.lpLogFont = &font;
+    options.rgbColors = m_colour;
+    options.Flags = CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_NOVERTFONTS | CF_ENABLEHOOK;
+    options.lpfnHook = FontDialogHook;
+    options.lCustData = reinterpret_cast<LPARAM>(&showing);
+
+    const BOOL confirmed = chooseFont(options);
+
+    // Closing the window cancelled the dialog, and its choice goes with the window.
+    if (m_closed)
+        return 0;
+    m_shown = nullptr;
+    if (!confirmed)
+        return 0;
+    font.lfHeight = Unscaled(font.lfHeight, dpi);
+    m_font = font;
+    m_colour = options.rgbColors;
+    return DialogConfirmed;
+}

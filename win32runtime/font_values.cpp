@@ -1,6 +1,8 @@
 #include "win32runtime/font_values.h"
 
+#include "win32runtime/dpi.h"
 #include "win32runtime/program_text.h"
+#include "win32runtime/scoped_gdi.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -23,9 +25,8 @@ const std::set<std::wstring>& listedFamilies()
         std::set<std::wstring> listed;
         LOGFONTW all{};
         all.lfCharSet = DEFAULT_CHARSET;
-        HDC screen = GetDC(nullptr);
+        const ScopedDC screen(nullptr);
         EnumFontFamiliesExW(screen, &all, noteFamily, reinterpret_cast<LPARAM>(&listed), 0);
-        ReleaseDC(nullptr, screen);
         return listed;
     }();
     return families;
@@ -68,54 +69,41 @@ LOGFONTW StyledFont(const LabelStyle& style)
 HFONT CreateFontAt(const LOGFONTW& font96, UINT dpi)
 {
     LOGFONTW scaled = font96;
-    scaled.lfHeight = MulDiv(font96.lfHeight, static_cast<int>(dpi), 96);
+    scaled.lfHeight = Scaled(font96.lfHeight, dpi);
     return CreateFontIndirectW(&scaled);
 }
 
-std::int32_t FontFieldValue(const LOGFONTW& font, FontField field)
+namespace {
+
+FontStyles stylesOf(const LOGFONTW& font)
 {
-    switch (field) {
-    case FontField::Size:
-        return font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
-    case FontField::Bold:
-        return font.lfWeight >= FW_BOLD ? 1 : 0;
-    case FontField::Italic:
-        return font.lfItalic ? 1 : 0;
-    case FontField::Underline:
-        return font.lfUnderline ? 1 : 0;
-    case FontField::StrikeOut:
-        return font.lfStrikeOut ? 1 : 0;
-    case FontField::None:
-    case FontField::FaceName:
-        break;
-    }
-    return 0;
+    return {.size = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight,
+            .bold = font.lfWeight >= FW_BOLD ? 1 : 0,
+            .italic = font.lfItalic ? 1 : 0,
+            .underline = font.lfUnderline ? 1 : 0,
+            .strikeOut = font.lfStrikeOut ? 1 : 0};
 }
 
-void SetFontField(LOGFONTW& font, FontField field, std::int32_t value)
+} // namespace
+
+std::int32_t ReadFontField(const LOGFONTW& font, FontField field)
 {
-    switch (field) {
-    case FontField::Size:
-        // A size of 0 or less cannot be drawn; the font keeps the size it has.
-        if (value > 0)
-            font.lfHeight = -value;
-        break;
-    case FontField::Bold:
-        font.lfWeight = value != 0 ? FW_BOLD : FW_NORMAL;
-        break;
-    case FontField::Italic:
-        font.lfItalic = value != 0;
-        break;
-    case FontField::Underline:
-        font.lfUnderline = value != 0;
-        break;
-    case FontField::StrikeOut:
-        font.lfStrikeOut = value != 0;
-        break;
-    case FontField::None:
-    case FontField::FaceName:
-        break;
-    }
+    return FontFieldValue(stylesOf(font), field);
+}
+
+void WriteFontField(LOGFONTW& font, FontField field, std::int32_t value)
+{
+    const FontStyles before = stylesOf(font);
+    FontStyles styles = before;
+    SetFontField(styles, field, value);
+    // A weight or height that the field leaves as it was stays exactly as the dialog chose it.
+    if (styles.size != before.size)
+        font.lfHeight = -styles.size;
+    if (styles.bold != before.bold)
+        font.lfWeight = styles.bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = static_cast<BYTE>(styles.italic);
+    font.lfUnderline = static_cast<BYTE>(styles.underline);
+    font.lfStrikeOut = static_cast<BYTE>(styles.strikeOut);
 }
 
 std::int32_t ColourValue(COLORREF colour)

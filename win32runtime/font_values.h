@@ -3,6 +3,7 @@
 // character height in 96-DPI pixels, each style as 0 or 1, and a face that the system has: a face it
 // lacks (黑体 on a system without SimHei) gives way to the first CJK sans face it has.
 
+#include "runtimecore/font_styles.h"
 #include "shell/window_layout.h"
 #include "shell/window_runtime.h"
 
@@ -16,11 +17,12 @@ void SetFaceName(LOGFONTW& font, const std::wstring& face);
 
 // The font of a styled label, at 96 DPI: its face as drawn, at its character height, normal weight.
 LOGFONTW StyledFont(const LabelStyle& style);
-// The same font at a DPI, ready to draw.
+// The same font at a DPI, ready to draw; the caller deletes it.
 HFONT CreateFontAt(const LOGFONTW& font96, UINT dpi);
 
-std::int32_t FontFieldValue(const LOGFONTW& font, FontField field);
-void SetFontField(LOGFONTW& font, FontField field, std::int32_t value);
+// One field of the font, as FontStyles carries it; the face is a text of its own (lfFaceName).
+std::int32_t ReadFontField(const LOGFONTW& font, FontField field);
+void WriteFontField(LOGFONTW& font, FontField field, std::int32_t value);
 
 std::int32_t ColourValue(COLORREF colour);
 COLORREF ColourFromValue(std::int32_t value);

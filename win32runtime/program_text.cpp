@@ -83,23 +83,27 @@ std::optional<std::string> LacksFourByteCharacters()
            "outside GBK";
 }
 
-std::u32string DecodeProgramText(std::string_view bytes)
+std::u32string CodePointsOf(std::wstring_view text)
 {
-    const std::wstring wide = WideFromProgramText(bytes);
     std::u32string codePoints;
-    codePoints.reserve(wide.size());
-    for (std::size_t i = 0; i < wide.size(); ++i) {
-        const char32_t unit = wide[i];
-        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
-                          wide[i + 1] < 0xE000;
+    codePoints.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t unit = text[i];
+        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                          text[i + 1] < 0xE000;
         if (pair) {
-            codePoints.push_back(0x10000 + ((unit - 0xD800) << 10) + (char32_t(wide[i + 1]) - 0xDC00));
+            codePoints.push_back(0x10000 + ((unit - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
             ++i;
         } else {
             codePoints.push_back(unit);
         }
     }
     return codePoints;
+}
+
+std::u32string DecodeProgramText(std::string_view bytes)
+{
+    return CodePointsOf(WideFromProgramText(bytes));
 }
 
 std::string ProgramTextFromUtf8(std::string_view utf8)

@@ -1,8 +1,9 @@
 #include "win32runtime/window_presentation.h"
 
 #include "placement/window_placement.h"
+#include "win32runtime/dpi.h"
 #include "win32runtime/program_text.h"
-#include "win32runtime/window_builder.h"
+#include "win32runtime/system_function.h"
 
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace {
 
 // How long the mouse stays still over a maximised window before its pointer hides.
 constexpr UINT idleMilliseconds = 3000;
-// The idle pointer's window timer; the grid timers' identifiers are addresses, never this small.
+// The idle pointer's window timer; the timers' wake-ups have identifiers from 0x100 on.
 constexpr UINT_PTR idleTimer = 1;
 
 int awakeHolders = 0;
@@ -53,7 +54,7 @@ UINT dpiAt(const ScreenRect& screen)
 }
 
 // Screens are in the desktop's pixels; the stored place and size are in 96-DPI pixels of the screen.
-void placeOnStartupScreen(BuiltWindow& window, const WindowLayout& layout, HWND startupWindow)
+void placeOnStartupScreen(HWND window, const WindowLayout& layout, HWND startupWindow)
 {
     std::vector<ScreenArea> screens;
     EnumDisplayMonitors(nullptr, nullptr, noteMonitor, reinterpret_cast<LPARAM>(&screens));
@@ -64,69 +65,71 @@ void placeOnStartupScreen(BuiltWindow& window, const WindowLayout& layout, HWND 
     const ScreenArea& screen = screens[ScreenHolding(screens, rectOf(anchor))];
     const UINT dpi = dpiAt(screen.available);
     RECT outer{};
-    GetWindowRect(window.handle, &outer);
+    GetWindowRect(window, &outer);
     const ScreenRect wanted{screen.available.left + Scaled(layout.rect.left, dpi),
                             screen.available.top + Scaled(layout.rect.top, dpi), outer.right - outer.left,
                             outer.bottom - outer.top};
     const ScreenRect placed = FitInside(wanted, screen.available);
-    SetWindowPos(window.handle, nullptr, placed.left, placed.top, placed.width, placed.height,
+    SetWindowPos(window, nullptr, placed.left, placed.top, placed.width, placed.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void showPointer(BuiltWindow& window)
+void showPointer(PresentationState& state)
 {
-    if (!window.pointerHidden)
+    if (!state.pointerHidden)
         return;
-    window.pointerHidden = false;
+    state.pointerHidden = false;
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
 }
 
 } // namespace
 
-void PresentBeforeCreation(BuiltWindow& window, const WindowLayout& layout, HWND startupWindow)
+void PresentBeforeCreation(HWND window, const WindowLayout& layout, HWND startupWindow)
 {
     if (layout.caption.empty() && !layout.presentation.untitledTitle.empty())
-        SetWindowTextW(window.handle, WideFromUtf8(layout.presentation.untitledTitle).c_str());
-    if (layout.presentation.opensOnStartupScreen && startupWindow && startupWindow != window.handle)
+        SetWindowTextW(window, WideFromUtf8(layout.presentation.untitledTitle).c_str());
+    if (layout.presentation.opensOnStartupScreen && startupWindow && startupWindow != window)
         placeOnStartupScreen(window, layout, startupWindow);
 }
 
-void PresentWhenShown(BuiltWindow& window, const WindowLayout& layout)
+void PresentWhenShown(HWND window, PresentationState& state, const WindowLayout& layout)
 {
-    if (!layout.presentation.keepsDisplayAwakeBecause.empty() && !window.keepsAwake) {
-        window.keepsAwake = true;
+    if (!layout.presentation.keepsDisplayAwakeBecause.empty() && !state.keepsAwake) {
+        state.keepsAwake = true;
         // Neither the screen saver nor display power-off starts while any such window is open.
         if (awakeHolders++ == 0)
             SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
     }
-    window.hidesIdlePointer = layout.presentation.hidesIdlePointer;
-    if (window.hidesIdlePointer)
-        SetTimer(window.handle, idleTimer, idleMilliseconds, nullptr);
+    state.hidesIdlePointer = layout.presentation.hidesIdlePointer;
+    if (state.hidesIdlePointer)
+        SetTimer(window, idleTimer, idleMilliseconds, nullptr);
 }
 
-void EndPresentation(BuiltWindow& window)
+void EndPresentation(HWND window, PresentationState& state)
 {
-    if (window.keepsAwake && --awakeHolders == 0)
+    if (state.keepsAwake && --awakeHolders == 0)
         SetThreadExecutionState(ES_CONTINUOUS);
-    window.keepsAwake = false;
-    if (window.hidesIdlePointer) {
-        KillTimer(window.handle, idleTimer);
-        showPointer(window);
+    state.keepsAwake = false;
+    if (state.hidesIdlePointer) {
+        KillTimer(window, idleTimer);
+        showPointer(state);
+        state.hidesIdlePointer = false;
     }
 }
 
-bool PresentationMessage(BuiltWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+bool PresentationMessage(HWND window, PresentationState& state, UINT message, WPARAM wParam, LPARAM lParam,
+                         LRESULT& result)
 {
-    if (!window.hidesIdlePointer)
+    if (!state.hidesIdlePointer)
         return false;
     if (message == WM_TIMER && wParam == idleTimer) {
-        KillTimer(window.handle, idleTimer);
+        KillTimer(window, idleTimer);
         POINT pointer{};
         GetCursorPos(&pointer);
         RECT frame{};
-        GetWindowRect(window.handle, &frame);
-        if (IsZoomed(window.handle) && PtInRect(&frame, pointer)) {
-            window.pointerHidden = true;
+        GetWindowRect(window, &frame);
+        if (IsZoomed(window) && PtInRect(&frame, pointer)) {
+            state.pointerHidden = true;
             SetCursor(nullptr);
         }
         result = 0;
@@ -136,14 +139,14 @@ bool PresentationMessage(BuiltWindow& window, UINT message, WPARAM wParam, LPARA
     if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT) {
         POINT pointer{};
         GetCursorPos(&pointer);
-        const bool moved = pointer.x != window.lastPointer.x || pointer.y != window.lastPointer.y;
+        const bool moved = pointer.x != state.lastPointer.x || pointer.y != state.lastPointer.y;
         const UINT mouse = HIWORD(lParam);
         if (moved || mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN) {
-            window.lastPointer = pointer;
-            showPointer(window);
-            SetTimer(window.handle, idleTimer, idleMilliseconds, nullptr);
+            state.lastPointer = pointer;
+            showPointer(state);
+            SetTimer(window, idleTimer, idleMilliseconds, nullptr);
         }
-        if (window.pointerHidden) {
+        if (state.pointerHidden) {
             SetCursor(nullptr);
             result = TRUE;
             return true;

@@ -8,14 +8,21 @@
 
 #include <windows.h>
 
-struct BuiltWindow;
+// What a window holds while it is shown to an audience.
+struct PresentationState {
+    bool keepsAwake = false;
+    bool hidesIdlePointer = false;
+    bool pointerHidden = false;
+    POINT lastPointer{-1, -1};
+};
 
 // Before the creation handler runs, so that a window maximised there is maximised on its own screen.
-void PresentBeforeCreation(BuiltWindow& window, const WindowLayout& layout, HWND startupWindow);
+void PresentBeforeCreation(HWND window, const WindowLayout& layout, HWND startupWindow);
 // Once the window is shown.
-void PresentWhenShown(BuiltWindow& window, const WindowLayout& layout);
-// The window is closing: whatever it held is let go.
-void EndPresentation(BuiltWindow& window);
+void PresentWhenShown(HWND window, PresentationState& state, const WindowLayout& layout);
+// The window is closing: whatever it held is let go. Ending twice lets go once.
+void EndPresentation(HWND window, PresentationState& state);
 
 // The window procedure's part: the idle pointer's timer and the pointer shape. True when handled.
-bool PresentationMessage(BuiltWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+bool PresentationMessage(HWND window, PresentationState& state, UINT message, WPARAM wParam, LPARAM lParam,
+                         LRESULT& result);

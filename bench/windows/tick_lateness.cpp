@@ -1,8 +1,9 @@
-// The lateness of a 1000 ms timer of the Win32 run time (GridTimer: the tick grid woken by a window
+// The lateness of a 1000 ms timer as the Win32 run time keeps one (the tick grid, woken by a window
 // timer, in a plain message loop) against its due times, over a number of seconds.
 //   tick_lateness [seconds, default 60]
 
-#include "win32runtime/grid_timer.h"
+#include "timing/grid_events.h"
+#include "win32runtime/timer_wake_up.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,14 +12,10 @@
 #include <windows.h>
 
 namespace {
-GridTimer* timer = nullptr;
-
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_TIMER && timer && wParam == timer->id()) {
-        timer->deliverOwed();
+    if (message == WM_TIMER && WindowTimerWakeUp::Woke(window, wParam))
         return 0;
-    }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 } // namespace
@@ -35,17 +32,20 @@ int wmain(int argc, wchar_t** argv)
     HWND window =
         CreateWindowExW(0, L"TickLateness", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
 
-    GridTimer ticks(window);
-    timer = &ticks;
+    GridEvents ticks;
+    WindowTimerWakeUp wakeUp(window, [&] {
+        if (const auto wait = ticks.deliverOwed())
+            wakeUp.wakeAfter(wait);
+    });
     std::vector<double> lateness;
-    ticks.events().delivered = [&](std::chrono::nanoseconds late) {
+    ticks.delivered = [&](std::chrono::nanoseconds late) {
         lateness.push_back(std::chrono::duration<double, std::milli>(late).count());
     };
-    ticks.events().setFired([&] {
+    ticks.setFired([&] {
         if (static_cast<int>(lateness.size()) >= seconds)
             PostQuitMessage(0);
     });
-    ticks.start(std::chrono::milliseconds(1000));
+    wakeUp.wakeAfter(ticks.start(std::chrono::milliseconds(1000)));
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
         DispatchMessageW(&message);

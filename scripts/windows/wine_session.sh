@@ -1,6 +1,7 @@
 # A private Wine session for the Windows tests and screenshots: an Xvfb on a display nothing else
 # uses, a Chinese locale generated under the build folder, a 64-bit Wine prefix under the build folder
-# and its own wineserver. Source it, set `step` as you go, and call wine_session_start BUILD_FOLDER.
+# (or at WINE_SESSION_PREFIX) and its own wineserver. Source it, set `step` as you go, and call
+# wine_session_start BUILD_FOLDER.
 # Everything it starts is ended when the script exits, passed or failed; a failure names the step.
 
 wine_session_xvfb=""
@@ -55,7 +56,7 @@ wine_session_start() {
     export DISPLAY=":$(head -1 "$wine_session_dir/display")"
 
     # Wine's own Mono and Gecko are never fetched: nothing here needs .NET or HTML.
-    export WINEPREFIX="$PWD/$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX="${WINE_SESSION_PREFIX:-$PWD/$build/wineprefix}" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     mkdir -p "$WINEPREFIX"
     step="starting the wineserver"
     # Neither the server nor the first Wine process may hold a pipe of the caller open, or CTest

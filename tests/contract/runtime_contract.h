@@ -429,23 +429,30 @@ TYPED_TEST_P(RuntimeContract, ABoxTakesWhatReadsAsANumberAndRefusesTheRest)
         const char* typed;
         const char* shown;
         std::int32_t value;
+        // U+00A0 is four bytes in GB18030 and has no GBK byte at all.
+        bool outsideGbk = false;
     } cases[] = {
         {"ASCII digits and sign", "-30", "-30", -30},
         {"full-width digits and sign", "＋１２", "＋１２", 12},
         {"ideographic spaces around, as a Chinese input method types them", "\u3000４２\u3000", "\u3000４２\u3000", 42},
-        {"no-break spaces around", "\u00A07\u00A0", "\u00A07\u00A0", 7},
+        {"no-break spaces around", "\u00A07\u00A0", "\u00A07\u00A0", 7, true},
         {"a letter", "1a2", "12", 12},
         {"a second sign", "+-3", "+3", 3},
         {"a decimal point", "1.5", "15", 15},
         {"a space inside the number", "1 2", "1 ", 1},
     };
+    const auto lacksFourByteCharacters = this->harness.lacksFourByteCharacters();
     for (const Case& c : cases) {
+        if (c.outsideGbk && lacksFourByteCharacters)
+            continue;
         this->runtime->WriteProperty(startup::number, Property::Content, FontField::None, "");
         this->harness.typeInto(startup::number, c.typed);
         const std::string shown = this->read(startup::number, Property::Content);
         EXPECT_EQ(Utf8FromProgramText(shown), c.shown) << c.name;
         EXPECT_EQ(this->runtime->TextToInteger(shown.c_str()), c.value) << c.name;
     }
+    if (lacksFourByteCharacters)
+        GTEST_SKIP() << "row \"no-break spaces around\" not typed: " << *lacksFourByteCharacters;
 }
 
 TYPED_TEST_P(RuntimeContract, ANewWindowIsCreatedBeforeItsFirstSizeChange)

@@ -1,0 +1,26 @@
+#include "win32runtime/dpi.h"
+
+#include "win32runtime/scoped_gdi.h"
+#include "win32runtime/system_function.h"
+
+UINT DpiOf(HWND window)
+{
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow =
+        SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
+    if (getDpiForWindow && window)
+        if (const UINT dpi = getDpiForWindow(window))
+            return dpi;
+    const ScopedDC screen(nullptr);
+    return static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
+}
+
+int Scaled(int pixels96, UINT dpi)
+{
+    return MulDiv(pixels96, static_cast<int>(dpi), 96);
+}
+
+int Unscaled(int pixels, UINT dpi)
+{
+    return MulDiv(pixels, 96, static_cast<int>(dpi));
+}
