@@ -34,12 +34,13 @@ cp "$work/windows/countdown.exe" "$work/windows/countdown-setup.exe" dist/
 echo "== release: the source archive"
 release_source_archive "dist/countdown-$version.tar.gz" "countdown-$version"
 
-# scripts/build-web.sh, given a folder, builds the browser's countdown.html into it.
+# scripts/build-web.sh, given a build folder, writes the browser's countdown.html into dist-web/.
 if [ -x "$work/src/scripts/build-web.sh" ]; then
     echo "== release: countdown.html"
     (cd "$work/src" && scripts/build-web.sh "$PWD/../web")
-    [ -f "$work/web/countdown.html" ] || { echo "release: scripts/build-web.sh made no countdown.html" >&2; exit 1; }
-    cp "$work/web/countdown.html" dist/
+    [ -f "$work/src/dist-web/countdown.html" ] ||
+        { echo "release: scripts/build-web.sh made no countdown.html" >&2; exit 1; }
+    cp "$work/src/dist-web/countdown.html" dist/
 else
     echo "== release: no countdown.html: this tree has no scripts/build-web.sh"
 fi
