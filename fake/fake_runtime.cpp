@@ -200,8 +200,8 @@ FakeControl& FakeRuntime::control(ControlRef ref)
 
 std::int32_t FakeRuntime::periodOf(ControlRef timer)
 {
-    const CoreControl* built = builtControl(timer);
-    return built ? built->read(Property::Period, FontField::None) : 0;
+    const GridEvents* events = timerEvents(timer);
+    return events ? static_cast<std::int32_t>(events->period().count()) : 0;
 }
 
 std::unique_ptr<CoreWindow> FakeRuntime::buildWindow(Window id, const WindowLayout& layout)

@@ -63,11 +63,8 @@ QWidget* QtWindowRuntime::widget(Window window) const
 
 QObject* QtWindowRuntime::control(ControlRef ref) const
 {
-    const ControlSpec* found = row(ref);
     CoreControl* built = builtControl(ref);
-    if (!found || !built || found->kind == ControlKind::Timer)
-        return nullptr;
-    return static_cast<QtControl*>(built)->object();
+    return built ? static_cast<QtControl*>(built)->object() : nullptr;
 }
 
 FontColourDialog* QtWindowRuntime::openDialog(Window window) const

@@ -1,8 +1,10 @@
 #include "runtimecore/font_styles.h"
 
 namespace {
-std::int32_t* fieldOf(FontStyles& styles, FontField field)
+// The field's member, const or not as the styles are.
+template <class Styles> auto* fieldOf(Styles& styles, FontField field)
 {
+    using Field = decltype(&styles.size);
     switch (field) {
     case FontField::Size:
         return &styles.size;
@@ -18,14 +20,13 @@ std::int32_t* fieldOf(FontStyles& styles, FontField field)
     case FontField::FaceName:
         break;
     }
-    return nullptr;
+    return Field{nullptr};
 }
 } // namespace
 
 std::int32_t FontFieldValue(const FontStyles& styles, FontField field)
 {
-    FontStyles copy = styles;
-    const std::int32_t* value = fieldOf(copy, field);
+    const std::int32_t* value = fieldOf(styles, field);
     return value ? *value : 0;
 }
 

@@ -11,17 +11,11 @@
 // own).
 struct RuntimeCore::Opened {
     std::unique_ptr<CoreWindow> window;
+    // Declared after the window, so destroyed before it: the controls may point into its widgets.
     std::vector<std::unique_ptr<CoreControl>> controls;
     // Size changes reach the handler once the window is shown; one is owed when showing brought none.
     bool shown = false;
     bool resizedSinceShown = false;
-
-    ~Opened()
-    {
-        // The controls may point into the window's widgets.
-        controls.clear();
-        window.reset();
-    }
 };
 
 // Marks a handler running: a window closed meanwhile is taken down only after the outermost one returns,
@@ -44,8 +38,7 @@ private:
 // A timer control: events on a fixed grid of due times of the run time's clock, woken by the run time.
 class RuntimeCore::Timer : public CoreControl {
 public:
-    Timer(RuntimeCore& core, const ControlSpec& row, CoreWindow& window)
-        : m_events(core.clock())
+    Timer(RuntimeCore& core, const ControlSpec& row, CoreWindow& window) : m_events(core.clock())
     {
         m_events.setFired([&core, handler = row.onEvent] { core.deliver(handler); });
         m_wakeUp = core.makeWakeUp(window, [this, &core] {
@@ -248,21 +241,33 @@ void RuntimeCore::unknownControl(ControlRef ref) const
                  static_cast<int>(ref.control.size()), ref.control.data());
 }
 
+CoreControl* RuntimeCore::control(ControlRef ref) const
+{
+    const ControlSpec* found = row(ref);
+    return found ? controlOf(ref.window, *found) : nullptr;
+}
+
+CoreControl* RuntimeCore::controlOf(Window window, const ControlSpec& row) const
+{
+    const Opened* open = opened(window);
+    if (!open)
+        return nullptr;
+    return open->controls[static_cast<std::size_t>(&row - m_layouts[window].controls.data())].get();
+}
+
 CoreControl* RuntimeCore::builtControl(ControlRef ref) const
 {
     const ControlSpec* found = row(ref);
-    const Opened* open = opened(ref.window);
-    if (!found || !open)
-        return nullptr;
-    return open->controls[static_cast<std::size_t>(found - m_layouts[ref.window].controls.data())].get();
+    return found && found->kind != ControlKind::Timer ? controlOf(ref.window, *found) : nullptr;
 }
 
 GridEvents* RuntimeCore::timerEvents(ControlRef timer) const
 {
     const ControlSpec* found = row(timer);
-    CoreControl* control = builtControl(timer);
-    return found && control && found->kind == ControlKind::Timer ? &static_cast<Timer*>(control)->events()
-                                                                  : nullptr;
+    if (!found || found->kind != ControlKind::Timer)
+        return nullptr;
+    CoreControl* control = controlOf(timer.window, *found);
+    return control ? &static_cast<Timer*>(control)->events() : nullptr;
 }
 
 // Properties: a window's own size and state, and each control's through its kind. Reads from a window
@@ -285,16 +290,16 @@ std::int32_t RuntimeCore::ReadProperty(ControlRef ref, Property property, FontFi
             return 0;
         }
     }
-    const CoreControl* control = builtControl(ref);
-    return control ? control->read(property, field) : 0;
+    const CoreControl* built = control(ref);
+    return built ? built->read(property, field) : 0;
 }
 
 Text RuntimeCore::ReadTextProperty(ControlRef ref, Property property, FontField field)
 {
-    const CoreControl* control = ref.control.empty() ? nullptr : builtControl(ref);
-    if (!control)
+    const CoreControl* built = ref.control.empty() ? nullptr : control(ref);
+    if (!built)
         return {};
-    const std::optional<std::string> text = control->readText(property, field);
+    const std::optional<std::string> text = built->readText(property, field);
     return text ? Text::CopyOf(*text) : Text{};
 }
 
@@ -306,25 +311,26 @@ void RuntimeCore::WriteProperty(ControlRef ref, Property property, FontField fie
             window->setState(value);
         return;
     }
-    if (CoreControl* control = builtControl(ref))
-        control->write(property, field, value);
+    if (CoreControl* built = control(ref))
+        built->write(property, field, value);
 }
 
 void RuntimeCore::WriteProperty(ControlRef ref, Property property, FontField field, const char* text)
 {
-    if (CoreControl* control = ref.control.empty() ? nullptr : builtControl(ref))
-        control->writeText(property, field, text ? std::string_view(text) : std::string_view());
+    if (CoreControl* built = ref.control.empty() ? nullptr : control(ref))
+        built->writeText(property, field, text ? std::string_view(text) : std::string_view());
 }
 
 std::int32_t RuntimeCore::ShowDialog(ControlRef dialog)
 {
     const ControlSpec* shown = row(dialog);
-    CoreControl* control = builtControl(dialog);
-    if (!shown || shown->kind != ControlKind::FontDialog || !control)
+    CoreControl* built =
+        shown && shown->kind == ControlKind::FontDialog ? controlOf(dialog.window, *shown) : nullptr;
+    if (!built)
         return 0;
     // The window may close while the dialog is open; its choice stays until the dialog has returned.
     HandlerScope running(*this);
-    return showDialog(dialog.window, *control);
+    return showDialog(dialog.window, *built);
 }
 
 // Numbers: the engine's rules over the code points of the platform's decoding.

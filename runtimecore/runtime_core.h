@@ -78,7 +78,8 @@ public:
 
     // The open window and its built controls; null when the window is not open.
     CoreWindow* openWindow(Window window) const;
-    // The open window's control; null for a closed window or (reported) an unknown name.
+    // The control the run time built for the row; null for a closed window, a timer (the core's own) or
+    // (reported) an unknown name.
     CoreControl* builtControl(ControlRef ref) const;
     // A timer's grid of due times, for tests and measurements; null unless it is an open window's timer.
     GridEvents* timerEvents(ControlRef timer) const;
@@ -86,7 +87,8 @@ public:
 protected:
     // The toolkit's work (the checklist above).
     virtual std::unique_ptr<CoreWindow> buildWindow(Window window, const WindowLayout& layout) = 0;
-    virtual std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built, const ControlSpec& row) = 0;
+    virtual std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built,
+                                                      const ControlSpec& row) = 0;
     virtual std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) = 0;
     virtual void runLoop() = 0;
     virtual void quitLoop() = 0;
@@ -109,6 +111,10 @@ private:
     class HandlerScope;
 
     Opened* opened(Window window) const { return m_windows[IndexOf(window)].get(); }
+    // The open window's control of any kind, timers included; null for a closed window or (reported) an
+    // unknown name.
+    CoreControl* control(ControlRef ref) const;
+    CoreControl* controlOf(Window window, const ControlSpec& row) const;
     void close(Window window);
     void retire(std::unique_ptr<Opened> window);
     void runCleanup();

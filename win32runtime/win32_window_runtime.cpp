@@ -20,9 +20,7 @@ HWND Win32WindowRuntime::handle(Window window) const
 
 HWND Win32WindowRuntime::handle(ControlRef ref) const
 {
-    // A timer is the core's own, with no system window.
-    const ControlSpec* spec = row(ref);
-    const CoreControl* control = spec && spec->kind != ControlKind::Timer ? builtControl(ref) : nullptr;
+    const CoreControl* control = builtControl(ref);
     return control ? static_cast<const Win32Control*>(control)->handle() : nullptr;
 }
 

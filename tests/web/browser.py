@@ -2,27 +2,17 @@
 fresh profile each time, nothing from the network, and the browser ended whatever happens."""
 
 import contextlib
+import os
 import shutil
+import sys
 import tempfile
-import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-
-class StepFailed(Exception):
-    pass
-
-
-def wait_for(seconds, what, probe, interval=0.05):
-    """The probe's first true answer; fails naming the step when none comes within the deadline."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(interval)
-    raise StepFailed(f"{what} within {seconds} s")
+# The waits with a deadline that name the step, as every driver of the real program has them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
+from driving import StepFailed, wait_for  # noqa: E402,F401
 
 
 @contextlib.contextmanager
