@@ -44,26 +44,33 @@ void Win32Control::place(const Win32Window& window)
     if (!m_handle)
         return;
     const UINT dpi = window.dpi();
-    SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(window.font()), FALSE);
     MoveWindow(m_handle, Scaled(m_rect.left, dpi), Scaled(m_rect.top, dpi), Scaled(m_rect.width, dpi),
                Scaled(m_rect.height, dpi), TRUE);
+    fit(window);
+}
+
+void Win32Control::fit(const Win32Window& window)
+{
+    SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(window.font()), FALSE);
+}
+
+HWND Win32Control::createChild(const wchar_t* systemClass, const std::wstring& caption, DWORD style,
+                               DWORD exStyle) const
+{
+    const UINT dpi = m_window.dpi();
+    return CreateWindowExW(exStyle, systemClass, caption.c_str(), WS_CHILD | WS_VISIBLE | style,
+                           Scaled(m_rect.left, dpi), Scaled(m_rect.top, dpi), Scaled(m_rect.width, dpi),
+                           Scaled(m_rect.height, dpi), m_window.handle(), nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
 }
 
 namespace {
 
-HWND createChild(const wchar_t* systemClass, const std::wstring& caption, DWORD style, DWORD exStyle,
-                 HWND window)
-{
-    return CreateWindowExW(exStyle, systemClass, caption.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           window, nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
 // Where a caption wrapped at the room's width needs more height than the room has, or more width than
 // one line holds, the same face a little smaller, as large as fits: the lines set closer together,
 // never clipped and never over the next control. Null when the window's font fits.
-ScopedFont FittedFont(HWND control, HFONT windowFont, const std::wstring& caption, SIZE room)
+ScopedFont FittedFont(HDC dc, HFONT windowFont, const std::wstring& caption, SIZE room)
 {
-    const ScopedDC dc(control);
     const auto fits = [&](HFONT font) {
         const ScopedSelect selected(dc, font);
         RECT needed{0, 0, std::max<LONG>(1, room.cx), 0};
@@ -79,7 +86,8 @@ ScopedFont FittedFont(HWND control, HFONT windowFont, const std::wstring& captio
     const int sign = font.lfHeight < 0 ? -1 : 1;
     ScopedFont smaller;
     // Down to two thirds of the window's size; a caption that needs less is the layout's mistake, and
-    // then at least it is as legible as it can be.
+    // then at least it is as legible as it can be. From the top down, since a caption that overflows
+    // mostly fits a size or two smaller, and each new size costs its glyphs' measuring.
     for (int size = full - 1; size >= std::max(1, full * 2 / 3); --size) {
         font.lfHeight = sign * size;
         smaller.reset(CreateFontIndirectW(&font));
@@ -95,7 +103,7 @@ public:
     {
         // A long caption wraps at the box's width, as the layout leaves room for.
         adopt(createChild(L"BUTTON", WideFromUtf8(row.caption), WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE,
-                          0, window.handle()));
+                          0));
         write(Property::Checked, FontField::None, row.start == StartState::Checked ? 1 : 0);
     }
 
@@ -110,18 +118,17 @@ public:
             SendMessageW(m_handle, BM_SETCHECK, value == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 
-    void place(const Win32Window& window) override
+    void fit(const Win32Window& window) override
     {
-        Win32Control::place(window);
         // The box and the gap after it come before the caption, at the window's DPI.
         const UINT dpi = window.dpi();
         const int box = MulDiv(GetSystemMetrics(SM_CXMENUCHECK), static_cast<int>(dpi),
                                static_cast<int>(DpiOf(nullptr))) +
                         Scaled(4, dpi);
         const SIZE room{Scaled(m_rect.width, dpi) - box, Scaled(m_rect.height, dpi)};
-        ScopedFont fitted = FittedFont(m_handle, window.font(), WindowText(m_handle), room);
-        if (fitted)
-            SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
+        ScopedFont fitted = FittedFont(window.measuring(), window.font(), WindowText(m_handle), room);
+        SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(fitted ? fitted.get() : window.font()),
+                     FALSE);
         m_fitted = std::move(fitted);
     }
 
@@ -133,8 +140,7 @@ class Button : public Win32Control {
 public:
     Button(Win32Window& window, const ControlSpec& row) : Win32Control(window, row), m_clicked(row.onEvent)
     {
-        adopt(createChild(L"BUTTON", WideFromUtf8(row.caption), WS_TABSTOP | BS_PUSHBUTTON, 0,
-                          window.handle()));
+        adopt(createChild(L"BUTTON", WideFromUtf8(row.caption), WS_TABSTOP | BS_PUSHBUTTON, 0));
     }
 
     void command(WORD code) override
@@ -171,8 +177,7 @@ public:
             m_font = StyledFont(*row.style);
         }
         // The caption is the window text, which is what WM_GETTEXT and a screen reader read.
-        adopt(createChild(labelClass, WideFromUtf8(row.caption), 0, row.style ? 0 : WS_EX_TRANSPARENT,
-                          window.handle()));
+        adopt(createChild(labelClass, WideFromUtf8(row.caption), 0, row.style ? 0 : WS_EX_TRANSPARENT));
     }
 
     std::int32_t read(Property property, FontField field) const override
@@ -226,7 +231,7 @@ public:
         } else if (property == Property::Caption) {
             SetWindowTextW(m_handle, WideFromProgramText(text).c_str());
             if (!m_styled)
-                place(m_window);
+                fit(m_window);
             InvalidateRect(m_handle, nullptr, FALSE);
         }
     }
@@ -265,13 +270,13 @@ private:
         }
     }
 
-    void place(const Win32Window& window) override
+    void fit(const Win32Window& window) override
     {
-        Win32Control::place(window);
+        Win32Control::fit(window);
         if (m_styled)
             return;
         const UINT dpi = window.dpi();
-        ScopedFont fitted = FittedFont(m_handle, window.font(), WindowText(m_handle),
+        ScopedFont fitted = FittedFont(window.measuring(), window.font(), WindowText(m_handle),
                                        {Scaled(m_rect.width, dpi), Scaled(m_rect.height, dpi)});
         std::swap(m_fitted, fitted);
         InvalidateRect(m_handle, nullptr, FALSE);
@@ -391,7 +396,7 @@ class NumberBox : public EditBox {
 public:
     NumberBox(Win32Window& window, const ControlSpec& row) : EditBox(window, row)
     {
-        adopt(createChild(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, window.handle()));
+        adopt(createChild(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
         SetWindowSubclass(m_handle, filter, 0, 0);
     }
 
@@ -438,7 +443,7 @@ public:
     {
         adopt(createChild(L"EDIT", L"",
                           WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                          WS_EX_CLIENTEDGE, window.handle()));
+                          WS_EX_CLIENTEDGE));
         // No limit short of the system's: a whole document may be pasted as the text before.
         SendMessageW(m_handle, EM_SETLIMITTEXT, 0, 0);
         SetWindowSubclass(m_handle, passTab, 0, 0);

@@ -22,7 +22,9 @@ public:
     // Null for a control that is never shown (the font dialog).
     HWND handle() const { return m_handle; }
     // Moves it to its rectangle at the window's DPI, in the window's font.
-    virtual void place(const Win32Window& window);
+    void place(const Win32Window& window);
+    // Gives it the window's font, or what it draws in its stead.
+    virtual void fit(const Win32Window& window);
     // A notification it sent its window (WM_COMMAND).
     virtual void command(WORD) {}
     // Its window is on the screen now.
@@ -33,8 +35,11 @@ public:
 
 protected:
     Win32Control(Win32Window& window, const ControlSpec& row) : m_window(window), m_rect(row.rect) {}
-    // Takes the built system window and places it; its notifications come here from now on.
+    // Takes the system window built at its place and gives it its font; its notifications come here
+    // from now on.
     void adopt(HWND handle);
+    // Builds the system window of a control at its rectangle on the window.
+    HWND createChild(const wchar_t* systemClass, const std::wstring& caption, DWORD style, DWORD exStyle) const;
 
     Win32Window& m_window;
     Rect m_rect; // in 96-DPI pixels of the client area

@@ -25,11 +25,16 @@ HFONT uiFont(UINT dpi)
     return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
-SIZE outerSize(HWND handle, int clientWidth, int clientHeight, UINT dpi)
+HICON appIcon(int widthMetric, int heightMetric)
 {
-    RECT rect{0, 0, clientWidth, clientHeight};
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_EXSTYLE));
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"APPICON", IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0));
+}
+
+// The window's size around a client area of the layout's size at `dpi`.
+SIZE outerSize(DWORD style, DWORD exStyle, const Rect& client, UINT dpi)
+{
+    RECT rect{0, 0, Scaled(client.width, dpi), Scaled(client.height, dpi)};
     using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto adjustForDpi = SystemFunction<AdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
     if (adjustForDpi)
@@ -51,24 +56,32 @@ Win32Window::Win32Window(RuntimeCore& core, Window window, const WindowLayout& l
         info.hInstance = GetModuleHandleW(nullptr);
         info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         info.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        info.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"APPICON");
+        // Both sizes from the icon's own images: left to derive the small one, the system scales the
+        // large one down, which costs more than loading it and looks worse.
+        info.hIcon = appIcon(SM_CXICON, SM_CYICON);
+        info.hIconSm = appIcon(SM_CXSMICON, SM_CYSMICON);
         info.lpszClassName = windowClass;
         return RegisterClassExW(&info) != 0;
     }();
     (void)registered;
 
-    const DWORD style =
-        layout.resizable ? WS_OVERLAPPEDWINDOW : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    const DWORD style = (layout.resizable ? WS_OVERLAPPEDWINDOW
+                                          : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX) |
+                        WS_CLIPCHILDREN;
+    // Built at its size for the screen's DPI, which is the window's own unless it opens on a screen
+    // of another scale; then it is sized again.
     const UINT screenDpi = DpiOf(nullptr);
-    m_handle = CreateWindowExW(0, windowClass, WideFromUtf8(layout.caption).c_str(), style | WS_CLIPCHILDREN,
-                               Scaled(layout.rect.left, screenDpi), Scaled(layout.rect.top, screenDpi), 0, 0,
-                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const SIZE outer = outerSize(style, 0, layout.rect, screenDpi);
+    m_handle = CreateWindowExW(0, windowClass, WideFromUtf8(layout.caption).c_str(), style,
+                               Scaled(layout.rect.left, screenDpi), Scaled(layout.rect.top, screenDpi), outer.cx,
+                               outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     m_dpi = DpiOf(m_handle);
     m_font.reset(uiFont(m_dpi));
-    const SIZE outer =
-        outerSize(m_handle, Scaled(layout.rect.width, m_dpi), Scaled(layout.rect.height, m_dpi), m_dpi);
-    SetWindowPos(m_handle, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_dpi != screenDpi) {
+        const SIZE scaled = outerSize(style, 0, layout.rect, m_dpi);
+        SetWindowPos(m_handle, nullptr, 0, 0, scaled.cx, scaled.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     PresentBeforeCreation(m_handle, layout, startup);
 }
 
@@ -126,7 +139,7 @@ void Win32Window::setState(std::int32_t state)
 void Win32Window::adopt(Win32Control& control)
 {
     m_controls.push_back(&control);
-    control.place(*this);
+    control.fit(*this);
 }
 
 void Win32Window::forget(Win32Control& control)

@@ -36,8 +36,10 @@ public:
     // The system's UI font at the window's DPI, which every control without a style of its own uses.
     HFONT font() const { return m_font.get(); }
 
-    // A control built on this window, placed now and again whenever the window's DPI changes, until
-    // it goes.
+    // A device context of the screen's kind, for measuring captions in the window's fonts.
+    HDC measuring() const { return m_measuring; }
+    // A control built on this window at its place, given the window's font now, and placed again
+    // whenever the window's DPI changes, until it goes.
     void adopt(Win32Control& control);
     void forget(Win32Control& control);
 
@@ -52,6 +54,7 @@ private:
     HWND m_handle = nullptr;
     UINT m_dpi = 96;
     ScopedFont m_font;
+    ScopedMemoryDC m_measuring{nullptr};
     std::vector<Win32Control*> m_controls;
     // The window state asked for before the window is shown, which showing it applies.
     int m_shownState = SW_SHOWNORMAL;
