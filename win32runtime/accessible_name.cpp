@@ -1,6 +1,7 @@
 #include "win32runtime/accessible_name.h"
 
 #include "win32runtime/program_text.h"
+#include "win32runtime/system_function.h"
 
 #include <oleacc.h>
 
@@ -19,13 +20,20 @@ constexpr MSAAPROPID nameProperty{
 IAccPropServices* services()
 {
     static IAccPropServices* const made = [] {
-        const HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        // COM is loaded here, once the first window is on the screen, rather than with the program.
+        LoadLibraryW(L"ole32.dll");
+        const auto joinApartment = SystemFunction<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        const auto createInstance =
+            SystemFunction<decltype(&CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+        if (!joinApartment || !createInstance)
+            return static_cast<IAccPropServices*>(nullptr);
+        const HRESULT joined = joinApartment(nullptr, COINIT_APARTMENTTHREADED);
         // Someone else may have joined this thread to another apartment first; that serves as well.
         if (FAILED(joined) && joined != RPC_E_CHANGED_MODE)
             return static_cast<IAccPropServices*>(nullptr);
         void* service = nullptr;
-        if (FAILED(CoCreateInstance(accPropServicesClass, nullptr, CLSCTX_INPROC_SERVER,
-                                    accPropServicesInterface, &service)))
+        if (FAILED(createInstance(accPropServicesClass, nullptr, CLSCTX_INPROC_SERVER, accPropServicesInterface,
+                                  &service)))
             return static_cast<IAccPropServices*>(nullptr);
         return static_cast<IAccPropServices*>(service);
     }();
