@@ -32,8 +32,8 @@ IAccPropServices* services()
         if (FAILED(joined) && joined != RPC_E_CHANGED_MODE)
             return static_cast<IAccPropServices*>(nullptr);
         void* service = nullptr;
-        if (FAILED(createInstance(accPropServicesClass, nullptr, CLSCTX_INPROC_SERVER, accPropServicesInterface,
-                                  &service)))
+        if (FAILED(createInstance(accPropServicesClass, nullptr, CLSCTX_INPROC_SERVER,
+                                  accPropServicesInterface, &service)))
             return static_cast<IAccPropServices*>(nullptr);
         return static_cast<IAccPropServices*>(service);
     }();

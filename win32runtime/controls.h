@@ -39,7 +39,8 @@ protected:
     // from now on.
     void adopt(HWND handle);
     // Builds the system window of a control at its rectangle on the window.
-    HWND createChild(const wchar_t* systemClass, const std::wstring& caption, DWORD style, DWORD exStyle) const;
+    HWND createChild(const wchar_t* systemClass, const std::wstring& caption, DWORD style,
+                     DWORD exStyle) const;
 
     Win32Window& m_window;
     Rect m_rect; // in 96-DPI pixels of the client area

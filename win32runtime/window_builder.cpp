@@ -65,22 +65,23 @@ Win32Window::Win32Window(RuntimeCore& core, Window window, const WindowLayout& l
     }();
     (void)registered;
 
-    const DWORD style = (layout.resizable ? WS_OVERLAPPEDWINDOW
-                                          : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX) |
-                        WS_CLIPCHILDREN;
+    const DWORD style =
+        (layout.resizable ? WS_OVERLAPPEDWINDOW : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX) |
+        WS_CLIPCHILDREN;
     // Built at its size for the screen's DPI, which is the window's own unless it opens on a screen
     // of another scale; then it is sized again.
     const UINT screenDpi = DpiOf(nullptr);
     const SIZE outer = outerSize(style, 0, layout.rect, screenDpi);
     m_handle = CreateWindowExW(0, windowClass, WideFromUtf8(layout.caption).c_str(), style,
-                               Scaled(layout.rect.left, screenDpi), Scaled(layout.rect.top, screenDpi), outer.cx,
-                               outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                               Scaled(layout.rect.left, screenDpi), Scaled(layout.rect.top, screenDpi),
+                               outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     m_dpi = DpiOf(m_handle);
     m_font.reset(uiFont(m_dpi));
     if (m_dpi != screenDpi) {
         const SIZE scaled = outerSize(style, 0, layout.rect, m_dpi);
-        SetWindowPos(m_handle, nullptr, 0, 0, scaled.cx, scaled.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(m_handle, nullptr, 0, 0, scaled.cx, scaled.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     PresentBeforeCreation(m_handle, layout, startup);
 }
