@@ -198,7 +198,7 @@ public:
         } else if (property == Property::Caption && !m_caption.holds(text)) {
             // The refresh writes the same line again and again; the page is touched only for a new one.
             m_caption.set(text);
-            m_element.set("textContent", PageString(text));
+            SetElementText(m_element, text);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "shell/program_text.h"
 
+#include <emscripten.h>
 #include <emscripten/val.h>
 
 using emscripten::val;
@@ -54,6 +55,16 @@ std::u32string CodePointsOf(const val& string)
 val PageString(std::string_view bytes)
 {
     return codec().call<val>("decode", bytesView(bytes));
+}
+
+// Straight to the page's side with the element's handle and the bytes' place: the line changes every
+// second, and this is all the crossing it costs.
+EM_JS(void, setElementText, (emscripten::EM_VAL element, const char* bytes, std::size_t length),
+      { Module['programText'].setText(Emval.toValue(element), HEAPU8.subarray(bytes, bytes + length)); });
+
+void SetElementText(val& element, std::string_view bytes)
+{
+    setElementText(element.as_handle(), bytes.data(), bytes.size());
 }
 
 std::string ProgramBytes(const val& string)

@@ -9,6 +9,8 @@
 
 // A JavaScript string of the program's bytes; a broken sequence shows as U+FFFD.
 emscripten::val PageString(std::string_view bytes);
+// Shows the program's bytes as an element's whole text.
+void SetElementText(emscripten::val& element, std::string_view bytes);
 // The program's bytes of a JavaScript string.
 std::string ProgramBytes(const emscripten::val& string);
 // The code points of a JavaScript string; a lone surrogate stands as itself.
