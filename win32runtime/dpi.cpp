@@ -11,8 +11,12 @@ UINT DpiOf(HWND window)
     if (getDpiForWindow && window)
         if (const UINT dpi = getDpiForWindow(window))
             return dpi;
-    const ScopedDC screen(nullptr);
-    return static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
+    // The system's DPI, which stays as it is until the user signs in again: read once.
+    static const UINT system = [] {
+        const ScopedDC screen(nullptr);
+        return static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
+    }();
+    return system;
 }
 
 int Scaled(int pixels96, UINT dpi)
