@@ -1,5 +1,6 @@
 // What countdown.exe's start-up is measured against: the settings window's controls written by hand,
 // with common controls 6 and the system's UI font, created straight from a list and nothing else run.
+// Built once more with WITH_ICON, the window then has countdown.exe's icon, loaded as it loads it.
 
 #include <windows.h>
 
@@ -62,6 +63,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+#ifdef WITH_ICON
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(
+        instance, L"APPICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(
+        instance, L"APPICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+#endif
     windowClass.lpszClassName = L"HandWritten";
     RegisterClassExW(&windowClass);
     RECT outer{0, 0, 271, 525};
