@@ -87,7 +87,7 @@ ScopedFont FittedFont(HDC dc, HFONT windowFont, const std::wstring& caption, SIZ
     ScopedFont smaller;
     // Down to two thirds of the window's size; a caption that needs less is the layout's mistake, and
     // then at least it is as legible as it can be. From the top down, since a caption that overflows
-    // mostly fits a size or two smaller, and each new size costs its glyphs' measuring.
+    // mostly fits a size or two smaller, and the font made at each new size costs milliseconds.
     for (int size = full - 1; size >= std::max(1, full * 2 / 3); --size) {
         font.lfHeight = sign * size;
         smaller.reset(CreateFontIndirectW(&font));
