@@ -3,6 +3,8 @@
 // handle counts read at the start, every five minutes and at the end.
 //   long_run countdown.exe [minutes, default 30]
 
+#include "tests/windows/program_from_outside.h"
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -14,54 +16,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-DWORD program = 0;
-
-std::wstring classOf(HWND window)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-HWND windowOf(const wchar_t* title, const wchar_t* windowClass)
-{
-    struct Search {
-        const wchar_t* title;
-        const wchar_t* windowClass;
-        HWND found;
-    } search{title, windowClass, nullptr};
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (!search.found && std::chrono::steady_clock::now() < end) {
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto& search = *reinterpret_cast<Search*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                wchar_t text[64] = {};
-                GetWindowTextW(window, text, 64);
-                if (owner == program && IsWindowVisible(window) && classOf(window) == search.windowClass &&
-                    (search.title ? std::wstring(text) == search.title
-                                  : std::wstring(text) != L"倒计时设置")) {
-                    search.found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (!search.found)
-            std::this_thread::sleep_for(50ms);
-    }
-    return search.found;
-}
-
-HWND child(HWND parent, const wchar_t* systemClass, int index)
-{
-    for (HWND control = GetWindow(parent, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT))
-        if (classOf(control) == systemClass && index-- == 0)
-            return control;
-    return nullptr;
-}
+using namespace program_from_outside;
 
 void report(HANDLE process, int minute)
 {
@@ -83,24 +38,19 @@ int wmain(int argc, wchar_t** argv)
     if (argc < 2)
         return 2;
     const int minutes = argc > 2 ? std::stoi(argv[2]) : 30;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    std::wstring commandLine = L"\"" + std::wstring(argv[1]) + L"\"";
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!Start(argv[1], process))
         return 1;
-    program = process.dwProcessId;
 
-    const HWND settings = windowOf(L"倒计时设置", L"CountdownWindow");
+    const HWND settings = WaitForWindow(process.dwProcessId, IsSettingsWindow);
     if (!settings)
         return 1;
     // One hour, with texts around the line.
     const wchar_t* texts[] = {L"1", L"0", L"0", L"距离下课还有", L"，请抓紧时间"};
     for (int i = 0; i < 5; ++i)
-        SendMessageW(child(settings, L"Edit", i), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texts[i]));
-    SendMessageW(child(settings, L"Button", 3), BM_CLICK, 0, 0);
-    if (!windowOf(nullptr, L"CountdownWindow"))
+        SendMessageW(ChildOf(settings, L"Edit", i), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texts[i]));
+    SendMessageW(ChildOf(settings, L"Button", 3), BM_CLICK, 0, 0);
+    if (!WaitForWindow(process.dwProcessId, IsCountdownWindow))
         return 1;
     std::this_thread::sleep_for(2s);
 
