@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Leading and trailing white space (ASCII, the no-break space U+00A0 and the ideographic space U+3000
@@ -16,6 +17,26 @@ std::int32_t ParseInteger(std::u32string_view text);
 // same characters ParseInteger reads, and nothing after them. A text it accepts reads as the number it
 // shows; a letter, a second sign or a decimal point is refused where it is typed.
 bool IsNumberText(std::u32string_view text);
+
+// The code points of UTF-16 text as a box holds it (char16_t, or wchar_t on Windows), for the rules
+// above; a lone surrogate stands as itself.
+template <class Unit> std::u32string CodePointsOfUtf16(std::basic_string_view<Unit> units)
+{
+    static_assert(sizeof(Unit) == 2);
+    std::u32string points;
+    points.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char32_t unit = static_cast<char16_t>(units[i]);
+        const char32_t next = i + 1 < units.size() ? static_cast<char16_t>(units[i + 1]) : 0;
+        if (unit >= 0xD800 && unit < 0xDC00 && next >= 0xDC00 && next < 0xE000) {
+            points.push_back(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+            ++i;
+        } else {
+            points.push_back(unit);
+        }
+    }
+    return points;
+}
 
 // Decimal text, no leading zeros, a minus sign when negative; the whole 32-bit range.
 struct IntegerDigits {

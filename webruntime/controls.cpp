@@ -308,17 +308,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char16_t* countdownNumberBuffer(std::size_t unit
 
 extern "C" EMSCRIPTEN_KEEPALIVE int countdownIsNumberText(const char16_t* units, std::size_t count)
 {
-    std::u32string points;
-    points.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const char32_t unit = units[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < count && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000)
-            points.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00));
-        else
-            points.push_back(unit);
-    }
-    return IsNumberText(points) ? 1 : 0;
+    return IsNumberText(CodePointsOfUtf16(std::u16string_view(units, count))) ? 1 : 0;
 }
 
 std::unique_ptr<CoreControl> BuildControl(RuntimeCore& core, val client, const ControlSpec& row)

@@ -1,5 +1,6 @@
 #include "webruntime/program_text.h"
 
+#include "engine/number_text.h"
 #include "shell/program_text.h"
 
 #include <emscripten.h>
@@ -36,20 +37,7 @@ val codec()
 std::u32string CodePointsOf(const val& string)
 {
     // A JavaScript string is UTF-16; std::u16string crosses as it is.
-    const std::u16string units = string.as<std::u16string>();
-    std::u32string points;
-    points.reserve(units.size());
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char32_t unit = units[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000) {
-            points.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else {
-            points.push_back(unit);
-        }
-    }
-    return points;
+    return CodePointsOfUtf16(std::u16string_view(string.as<std::u16string>()));
 }
 
 val PageString(std::string_view bytes)

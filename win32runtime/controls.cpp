@@ -413,7 +413,7 @@ private:
             start = std::min<DWORD>(start, static_cast<DWORD>(text.size()));
             end = std::clamp<DWORD>(end, start, static_cast<DWORD>(text.size()));
             text.replace(start, end - start, inserted);
-            return IsNumberText(CodePointsOf(text));
+            return IsNumberText(CodePointsOfUtf16(std::wstring_view(text)));
         };
         if (message == WM_CHAR && wParam >= 0x20 && !accepts(std::wstring(1, static_cast<wchar_t>(wParam)))) {
             MessageBeep(MB_OK);

@@ -1,5 +1,6 @@
 #include "win32runtime/program_text.h"
 
+#include "engine/number_text.h"
 #include "shell/program_text.h"
 
 #include <cstdio>
@@ -83,27 +84,9 @@ std::optional<std::string> LacksFourByteCharacters()
            "outside GBK";
 }
 
-std::u32string CodePointsOf(std::wstring_view text)
-{
-    std::u32string codePoints;
-    codePoints.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t unit = text[i];
-        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                          text[i + 1] < 0xE000;
-        if (pair) {
-            codePoints.push_back(0x10000 + ((unit - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
-            ++i;
-        } else {
-            codePoints.push_back(unit);
-        }
-    }
-    return codePoints;
-}
-
 std::u32string DecodeProgramText(std::string_view bytes)
 {
-    return CodePointsOf(WideFromProgramText(bytes));
+    return CodePointsOfUtf16(std::wstring_view(WideFromProgramText(bytes)));
 }
 
 std::string ProgramTextFromUtf8(std::string_view utf8)

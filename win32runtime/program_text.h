@@ -14,8 +14,6 @@ std::string ProgramTextFromWide(std::wstring_view text);
 // UTF-8 source text, as the layout tables hold their captions.
 std::wstring WideFromUtf8(std::string_view utf8);
 std::string Utf8FromWide(std::wstring_view text);
-// The code points of UTF-16 text; a lone surrogate stays as it is.
-std::u32string CodePointsOf(std::wstring_view text);
 
 // Why characters outside GBK cannot be carried on this system, or nothing when they can.
 std::optional<std::string> LacksFourByteCharacters();
