@@ -2,6 +2,7 @@
 
 #include "engine/number_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ const char* propertyName(Property property)
 class FakeRuntime::BuiltWindow : public CoreWindow {
 public:
     BuiltWindow(FakeRuntime& fake, Window id) : m_fake(fake), m_id(id) {}
+    Window id() const { return m_id; }
     void show() override {}
     void hide() override { stored().open = false; }
     ClientSize clientSize() const override { return {stored().width, stored().height}; }
@@ -156,16 +158,19 @@ private:
 // A timer's wake-up on the fake's clock: passTime() wakes it when its time comes.
 class FakeRuntime::WakeUp : public TimerWakeUp {
 public:
-    WakeUp(FakeRuntime& fake, std::function<void()> woke) : woke(std::move(woke)), m_fake(fake)
+    WakeUp(FakeRuntime& fake, Window window, std::function<void()> woke)
+        : window(window), woke(std::move(woke)), m_fake(fake)
     {
         m_fake.m_wakeUps.push_back(this);
     }
     ~WakeUp() override { std::erase(m_fake.m_wakeUps, this); }
     void wakeAfter(std::optional<std::chrono::milliseconds> wait) override
     {
-        due = wait ? std::optional(m_fake.m_clock.at + *wait) : std::nullopt;
+        due = wait ? std::optional(m_fake.m_clock.at + *wait + m_fake.wakeUpLateness[IndexOf(window)])
+                   : std::nullopt;
     }
 
+    const Window window;
     std::optional<std::chrono::nanoseconds> due;
     std::function<void()> woke;
 
@@ -233,9 +238,9 @@ std::unique_ptr<CoreControl> FakeRuntime::buildControl(Window id, CoreWindow&, c
     return std::make_unique<BuiltControl>(stored, row);
 }
 
-std::unique_ptr<TimerWakeUp> FakeRuntime::makeWakeUp(CoreWindow&, std::function<void()> woke)
+std::unique_ptr<TimerWakeUp> FakeRuntime::makeWakeUp(CoreWindow& built, std::function<void()> woke)
 {
-    return std::make_unique<WakeUp>(*this, std::move(woke));
+    return std::make_unique<WakeUp>(*this, static_cast<BuiltWindow&>(built).id(), std::move(woke));
 }
 
 void FakeRuntime::type(ControlRef box, std::string_view utf8)
@@ -300,6 +305,18 @@ void FakeRuntime::passTime(std::chrono::milliseconds time)
         woke();
     }
     m_clock.at = end;
+}
+
+void FakeRuntime::wakeTimerAt(Window id, std::chrono::nanoseconds at)
+{
+    ASSERT_GE(at, m_clock.at) << "the fake's clock does not go back";
+    const auto found = std::find_if(m_wakeUps.begin(), m_wakeUps.end(),
+                                    [id](const WakeUp* wakeUp) { return wakeUp->window == id; });
+    ASSERT_NE(found, m_wakeUps.end()) << "the window has no timer, or is not open";
+    m_clock.at = at;
+    (*found)->due.reset();
+    const std::function<void()> woke = (*found)->woke;
+    woke();
 }
 
 void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)

@@ -9,9 +9,9 @@
 // A control name that the layout lacks fails the test that used it, and only that test.
 
 #include "app/program_windows.h"
+#include "countdown/countdown_window.h"
 #include "runtimecore/font_styles.h"
 #include "runtimecore/runtime_core.h"
-#include "countdown/countdown_window.h"
 #include "settings/settings_window.h"
 #include "shell/program_text.h"
 #include "shell/window_layout.h"
@@ -106,6 +106,12 @@ public:
     // Lets time pass on the fake's own clock: each running timer of an open window fires at each of its
     // due times, in order, a period apart from the last write of its period.
     void passTime(std::chrono::milliseconds time);
+    // Wakes the window's timer with the fake's clock at `at`, whatever wait its wake-up last asked for:
+    // a toolkit that wakes timers late, early or out of order. The clock never goes back.
+    void wakeTimerAt(Window window, std::chrono::nanoseconds at);
+    // How much later than asked passTime() wakes each window's timers, as a busy toolkit may.
+    std::array<std::chrono::milliseconds, windowCount> wakeUpLateness{};
+    std::chrono::nanoseconds now() const { return m_clock.at; }
     void resize(Window window, std::int32_t width, std::int32_t height);
     void pressOnLabel(ControlRef label);
     void closeByUser(Window window);
@@ -140,7 +146,8 @@ public:
 
 protected:
     std::unique_ptr<CoreWindow> buildWindow(Window window, const WindowLayout& layout) override;
-    std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built, const ControlSpec& row) override;
+    std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built,
+                                              const ControlSpec& row) override;
     std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
     void runLoop() override;
     void quitLoop() override {}

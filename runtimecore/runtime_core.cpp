@@ -35,17 +35,24 @@ private:
     RuntimeCore& m_core;
 };
 
-// A timer control: events on a fixed grid of due times of the run time's clock, woken by the run time.
+// A timer control: events on a fixed grid of due times of the run time's clock, woken by the run time
+// and delivered, with every other timer's, by the core's queue.
 class RuntimeCore::Timer : public CoreControl {
 public:
-    Timer(RuntimeCore& core, const ControlSpec& row, CoreWindow& window) : m_events(core.clock())
+    Timer(RuntimeCore& core, const ControlSpec& row, CoreWindow& window)
+        : m_core(core), m_events(core.clock())
     {
         m_events.setFired([&core, handler = row.onEvent] { core.deliver(handler); });
-        m_wakeUp = core.makeWakeUp(window, [this, &core] {
-            HandlerScope running(core);
-            woke();
+        m_wakeUp = core.makeWakeUp(window, [this] {
+            m_armedFor.reset();
+            m_core.deliverOwedTimers();
         });
+        m_core.m_timers.add(m_events);
     }
+    ~Timer() override { m_core.m_timers.remove(m_events); }
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
     std::int32_t read(Property property, FontField) const override
     {
         return property == Property::Period ? static_cast<std::int32_t>(m_events.period().count()) : 0;
@@ -53,26 +60,41 @@ public:
     void write(Property property, FontField, std::int32_t value) override
     {
         // Every write restarts the grid, so the next event comes a full period after it.
-        if (property == Property::Period)
-            m_wakeUp->wakeAfter(m_events.start(std::chrono::milliseconds(value)));
+        if (property != Property::Period)
+            return;
+        m_events.start(std::chrono::milliseconds(value));
+        arm();
     }
     GridEvents& events() { return m_events; }
     void close() override
     {
         m_events.stop();
-        m_wakeUp->wakeAfter(std::nullopt);
+        arm();
+    }
+    // After a delivery: a wake-up that came is spent, and one asked for an event that another timer's
+    // wake-up has delivered since would come early.
+    void rearm()
+    {
+        if (m_armedFor != nextDue())
+            arm();
     }
 
 private:
-    void woke()
+    std::optional<std::chrono::nanoseconds> nextDue() const
     {
-        // A handler that restarted or stopped this timer has set the wake-up itself.
-        if (const auto wait = m_events.deliverOwed())
-            m_wakeUp->wakeAfter(wait);
+        return m_events.running() ? std::optional(m_events.nextDue()) : std::nullopt;
+    }
+    void arm()
+    {
+        m_wakeUp->wakeAfter(m_events.waitForNext());
+        m_armedFor = nextDue();
     }
 
+    RuntimeCore& m_core;
     GridEvents m_events;
     std::unique_ptr<TimerWakeUp> m_wakeUp;
+    // The due time that the wake-up asked for last will come for; nothing once it came or was cancelled.
+    std::optional<std::chrono::nanoseconds> m_armedFor;
 };
 
 RuntimeCore::RuntimeCore(WindowLayouts layouts) : m_layouts(layouts) {}
@@ -202,6 +224,21 @@ void RuntimeCore::deliverMouse(MouseHandler handler, std::int32_t x, std::int32_
         return;
     HandlerScope running(*this);
     handler(x, y, modifiers);
+}
+
+void RuntimeCore::deliverOwedTimers()
+{
+    HandlerScope running(*this);
+    m_timers.deliverOwed(clock().now());
+    for (Window window : allWindows) {
+        const Opened* open = opened(window);
+        if (!open)
+            continue;
+        const auto& rows = m_layouts[window].controls;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].kind == ControlKind::Timer)
+                static_cast<Timer&>(*open->controls[i]).rearm();
+    }
 }
 
 void RuntimeCore::windowResized(Window window)

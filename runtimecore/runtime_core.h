@@ -2,8 +2,8 @@
 // What every run time shares, written once above the toolkits: the open and close life cycle with its
 // re-entrancy, the start-up window's rule, the message loop's state, the clean-up and the exit code,
 // control lookup that fails loudly on an unknown name, the window's own properties, the event order,
-// the timers' grid, the dispatch of each property to its control's kind, and the number and text
-// conversions. A run time supplies only its toolkit's work.
+// the timers' grids and their delivery in due order, the dispatch of each property to its control's
+// kind, and the number and text conversions. A run time supplies only its toolkit's work.
 //
 // A new run time derives from RuntimeCore and provides:
 //  [ ] buildWindow   a hidden top-level window at the layout's stored place and client size, titled by
@@ -30,6 +30,7 @@
 #include "shell/window_runtime.h"
 #include "timing/clock.h"
 #include "timing/grid_events.h"
+#include "timing/timer_queue.h"
 
 #include <array>
 #include <functional>
@@ -116,10 +117,14 @@ private:
     CoreControl* control(ControlRef ref) const;
     CoreControl* controlOf(Window window, const ControlSpec& row) const;
     void close(Window window);
+    // Whichever timer's wake-up came: every event that any open window's timer owes, in due order.
+    void deliverOwedTimers();
     void retire(std::unique_ptr<Opened> window);
     void runCleanup();
 
     WindowLayouts m_layouts;
+    // Declared before the windows, so that it outlives their timers.
+    TimerQueue m_timers;
     std::array<std::unique_ptr<Opened>, windowCount> m_windows;
     // Closed while a handler ran: taken down once the outermost handler has returned.
     std::vector<std::unique_ptr<Opened>> m_retired;

@@ -1,7 +1,9 @@
 #include "timing/grid_events.h"
 #include "timing/tick_grid.h"
+#include "timing/timer_queue.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -121,4 +123,74 @@ TEST_F(GridTimerTest, AHandlerThatRestartsItsTimerEndsTheBatchOwedToTheOldGrid)
     now += 1s;
     timer.deliverOwed();
     EXPECT_EQ(fired, 2);
+}
+
+// Two timers of one period on a queue, the second started 1 ms after the first; each event leaves its
+// timer's letter in `order`.
+class TimerQueueTest : public ::testing::Test {
+protected:
+    TimerQueueTest()
+    {
+        first.setFired([this] { order += 'a'; });
+        second.setFired([this] { order += 'b'; });
+        queue.add(first);
+        queue.add(second);
+    }
+    void startBoth(std::chrono::milliseconds apart)
+    {
+        first.start(1000ms);
+        now += apart;
+        second.start(1000ms);
+    }
+
+    TestClock clock;
+    std::chrono::nanoseconds& now = clock.reading;
+    std::string order;
+    GridEvents first{clock};
+    GridEvents second{clock};
+    TimerQueue queue;
+};
+
+TEST_F(TimerQueueTest, AStallIsCaughtUpInDueOrderAcrossTimers)
+{
+    startBoth(1ms);
+    now += 3s + 500ms;
+    queue.deliverOwed(now);
+    EXPECT_EQ(order, "ababab");
+}
+
+TEST_F(TimerQueueTest, ATimerStartedFirstGoesFirstWhenBothAreDueAtOnce)
+{
+    // Registered in the other order, and read from a clock too coarse to tell the starts apart.
+    TimerQueue reversed;
+    reversed.add(second);
+    reversed.add(first);
+    startBoth(0ms);
+    now += 2s;
+    reversed.deliverOwed(now);
+    EXPECT_EQ(order, "abab");
+}
+
+TEST_F(TimerQueueTest, OnlyWhatIsOwedComes)
+{
+    startBoth(1ms);
+    now += 999ms;
+    queue.deliverOwed(now);
+    EXPECT_EQ(order, "a") << "the second is due 1 ms later";
+    now += 1ms;
+    queue.deliverOwed(now);
+    EXPECT_EQ(order, "ab");
+}
+
+TEST_F(TimerQueueTest, ATimerStoppedByAnotherTimersHandlerDeliversNothingMore)
+{
+    first.setFired([this] {
+        order += 'a';
+        if (order == "aba")
+            second.stop();
+    });
+    startBoth(1ms);
+    now += 3s;
+    queue.deliverOwed(now);
+    EXPECT_EQ(order, "abaa") << "the second's events at 2 and 3 s were owed when it was stopped";
 }

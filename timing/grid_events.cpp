@@ -1,8 +1,17 @@
 #include "timing/grid_events.h"
 
+#include <atomic>
+
+namespace {
+
+std::atomic<std::uint64_t> starts{0};
+
+} // namespace
+
 std::optional<std::chrono::milliseconds> GridEvents::start(std::chrono::milliseconds period)
 {
     ++m_generation;
+    m_startOrder = ++starts;
     m_grid.start(m_clock.now(), period);
     return waitForNext();
 }
@@ -16,18 +25,24 @@ void GridEvents::stop()
 std::optional<std::chrono::milliseconds> GridEvents::deliverOwed()
 {
     const auto now = m_clock.now();
-    const auto firstDue = m_grid.nextDue();
-    const std::int64_t owed = m_grid.collect(now);
     const unsigned generation = m_generation;
-    for (std::int64_t i = 0; i < owed && generation == m_generation; ++i) {
-        if (delivered)
-            delivered(now - (firstDue + m_grid.period() * i));
-        if (m_fired)
-            m_fired();
+    while (generation == m_generation && deliverNext(now)) {
     }
     if (generation != m_generation)
         return std::nullopt;
     return waitForNext();
+}
+
+bool GridEvents::deliverNext(std::chrono::nanoseconds now)
+{
+    const auto due = m_grid.nextDue();
+    if (!m_grid.collectNext(now))
+        return false;
+    if (delivered)
+        delivered(now - due);
+    if (m_fired)
+        m_fired();
+    return true;
 }
 
 std::optional<std::chrono::milliseconds> GridEvents::waitForNext() const

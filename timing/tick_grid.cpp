@@ -17,3 +17,11 @@ std::int64_t TickGrid::collect(Clock now)
     m_delivered = due;
     return owed;
 }
+
+bool TickGrid::collectNext(Clock now)
+{
+    if (!m_running || now < nextDue())
+        return false;
+    ++m_delivered;
+    return true;
+}

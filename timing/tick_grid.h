@@ -19,6 +19,8 @@ public:
 
     // Events owed at now and not yet collected; collecting marks them delivered.
     std::int64_t collect(Clock now);
+    // Collects only the earliest event owed at now, if there is one.
+    bool collectNext(Clock now);
     // The due time of the next event not yet delivered.
     Clock nextDue() const { return m_start + m_period * (m_delivered + 1); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The in-memory fake as a row of the contract suite: its loop runs the step and returns, its clock is
-// its own, and the dialog is answered by a script.
+// its own and wakes the start-up window's timers late, and the dialog is answered by a script.
 
 #include "fake/fake_runtime.h"
 #include "tests/contract/contract_harness.h"
@@ -12,6 +12,9 @@ public:
     WindowRuntime& start(const WindowLayouts& windows) override
     {
         m_runtime = std::make_unique<FakeRuntime>(windows);
+        // The start-up window's timers are woken late, so that a later timer's wake-up comes before
+        // theirs: the events must still come in due order.
+        m_runtime->wakeUpLateness[IndexOf(Window::SettingsWindow)] = std::chrono::milliseconds(2);
         return *m_runtime;
     }
     // The fake's loop ends when the step returns; it ended by itself only when the program ended it.

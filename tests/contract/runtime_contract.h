@@ -22,6 +22,8 @@ struct Seen {
     int clicks = 0;
     int startupTicks = 0;
     int secondTicks = 0;
+    // Each timer event in order: 's' for the start-up window's timer, 'c' for the second window's.
+    std::string ticks;
     int created = 0;
     int resized = 0;
     enum class OnCreate { Nothing, OpenItself, CloseItself, MaximiseItself } onCreate = OnCreate::Nothing;
@@ -37,17 +39,19 @@ inline void Clicked()
 inline void StartupTicked()
 {
     ++seen.startupTicks;
+    seen.ticks += 's';
 }
 inline void SecondTicked()
 {
     ++seen.secondTicks;
+    seen.ticks += 'c';
 }
 inline void SecondCreated();
 inline void SecondResized()
 {
     ++seen.resized;
-    seen.events.push_back("size " +
-                          std::to_string(Runtime().ReadProperty({Window::CountdownWindow, ""}, Property::Width)));
+    seen.events.push_back(
+        "size " + std::to_string(Runtime().ReadProperty({Window::CountdownWindow, ""}, Property::Width)));
 }
 inline void Pressed(std::int32_t, std::int32_t, std::int32_t) {}
 
@@ -305,6 +309,21 @@ TYPED_TEST_P(RuntimeContract, AClosedWindowsTimerIsGone)
     EXPECT_EQ(runtime.ReadProperty(second::timer, Property::Period), 0) << "a reopened window starts stopped";
 }
 
+TYPED_TEST_P(RuntimeContract, TimersOfOnePeriodFireInTheOrderTheyWereStartedInEveryPeriod)
+{
+    WindowRuntime& runtime = *this->runtime;
+    runtime.OpenWindow(Window::CountdownWindow);
+    runtime.WriteProperty(startup::timer, Property::Period, FontField::None, 150);
+    runtime.WriteProperty(second::timer, Property::Period, FontField::None, 150);
+    ASSERT_TRUE(this->passTimeUntil([] { return seen.secondTicks >= 6; })) << "the timers did not fire";
+
+    // The start-up window's timer first in every period, also where a stall made both catch up.
+    std::string expected;
+    for (int period = 0; period < seen.startupTicks; ++period)
+        expected += period < seen.secondTicks ? "sc" : "s";
+    EXPECT_EQ(seen.ticks, expected);
+}
+
 TYPED_TEST_P(RuntimeContract, TheDialogsResultsChangeOnlyWhenItIsConfirmed)
 {
     WindowRuntime& runtime = *this->runtime;
@@ -434,7 +453,8 @@ TYPED_TEST_P(RuntimeContract, ABoxTakesWhatReadsAsANumberAndRefusesTheRest)
     } cases[] = {
         {"ASCII digits and sign", "-30", "-30", -30},
         {"full-width digits and sign", "＋１２", "＋１２", 12},
-        {"ideographic spaces around, as a Chinese input method types them", "\u3000４２\u3000", "\u3000４２\u3000", 42},
+        {"ideographic spaces around, as a Chinese input method types them", "\u3000４２\u3000",
+         "\u3000４２\u3000", 42},
         {"no-break spaces around", "\u00A07\u00A0", "\u00A07\u00A0", 7, true},
         {"a letter", "1a2", "12", 12},
         {"a second sign", "+-3", "+3", 3},
@@ -472,7 +492,8 @@ TYPED_TEST_P(RuntimeContract, TheSizeHandlerSeesWhatTheCreationHandlerAskedFor)
     ASSERT_TRUE(this->passTimeUntil([&] {
         return runtime.ReadProperty(second::window, Property::Width) > secondWindow.rect.width &&
                seen.events.back() != "create" &&
-               seen.events.back() == "size " + std::to_string(runtime.ReadProperty(second::window, Property::Width));
+               seen.events.back() ==
+                   "size " + std::to_string(runtime.ReadProperty(second::window, Property::Width));
     })) << "the last size event did not see the maximised width";
     EXPECT_EQ(seen.events.front(), "create");
 }
@@ -483,8 +504,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     ClosingTheStartupWindowClosesTheOthersAndEndsTheLoop, TheUserClosingTheStartupWindowEndsTheLoop,
     AStartupWindowClosedBeforeTheLoopLeavesNoLoopToRun, ClosingAnotherWindowLeavesTheLoopRunning,
     ATimerFiresAtItsPeriodAndStopsAtZero, WritingThePeriodAgainRestartsTheInterval, AClosedWindowsTimerIsGone,
-    TheDialogsResultsChangeOnlyWhenItIsConfirmed, NumbersReadAsTheUserMeansThem,
-    WhatTheUserTypesReadsBackAsItsBytes, CharactersOutsideGbkSurviveTheRoundTrip,
-    EveryTextHandedOutIsAFreshBlockOfTheCallers, FullScreenFillsTheScreenAndReportsTheSize,
-    ABoxTakesWhatReadsAsANumberAndRefusesTheRest, ANewWindowIsCreatedBeforeItsFirstSizeChange,
-    TheSizeHandlerSeesWhatTheCreationHandlerAskedFor);
+    TimersOfOnePeriodFireInTheOrderTheyWereStartedInEveryPeriod, TheDialogsResultsChangeOnlyWhenItIsConfirmed,
+    NumbersReadAsTheUserMeansThem, WhatTheUserTypesReadsBackAsItsBytes,
+    CharactersOutsideGbkSurviveTheRoundTrip, EveryTextHandedOutIsAFreshBlockOfTheCallers,
+    FullScreenFillsTheScreenAndReportsTheSize, ABoxTakesWhatReadsAsANumberAndRefusesTheRest,
+    ANewWindowIsCreatedBeforeItsFirstSizeChange, TheSizeHandlerSeesWhatTheCreationHandlerAskedFor);
