@@ -74,3 +74,19 @@ def accessible_application(program):
         if app is not None and app.get_process_id() == program.pid and app.get_child_count() > 0:
             return app
     return None
+
+
+def check_cadence(run, lines, length):
+    """One countdown of `length` seconds as it was shown: (time in seconds, line) at each change of the
+    line, from the press of 设置 on. Each second from length - 1 down to 0 is shown exactly once, in
+    order, about a second after the one before: never a second twice, one skipped, or the last run's
+    line. The texts around the time are empty."""
+    expected = [f"0时0分{second}秒" for second in range(length - 1, -1, -1)]
+    shown = [(at, line) for at, line in lines if line in expected or "时" in line]
+    if [line for _, line in shown] != expected:
+        raise StepFailed(f"run {run}: the line showed {[line for _, line in shown]}, not {expected}")
+    gaps = [round(later[0] - earlier[0], 3) for earlier, later in zip(shown, shown[1:])]
+    # Wide bounds, for a loaded machine: a second shown twice leaves a gap of 2 s, a skipped one
+    # a gap near 0.
+    if any(not 0.4 <= gap <= 1.6 for gap in gaps):
+        raise StepFailed(f"run {run}: the seconds came {gaps} s apart, not about one second each")

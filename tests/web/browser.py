@@ -12,7 +12,7 @@ from selenium.webdriver.chrome.service import Service
 
 # The waits with a deadline that name the step, as every driver of the real program has them.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
-from driving import StepFailed, wait_for  # noqa: E402,F401
+from driving import StepFailed, check_cadence, wait_for  # noqa: E402,F401
 
 
 @contextlib.contextmanager

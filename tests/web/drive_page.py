@@ -12,7 +12,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from browser import StepFailed, chromium, page_errors, wait_for
+from browser import StepFailed, check_cadence, chromium, page_errors, wait_for
 
 # Stands in for the screen wake lock before the page loads, and counts what the page does with it.
 WAKE_LOCK = """
@@ -30,6 +30,25 @@ const fakeLock = {request: async function (type) {
 }};
 Object.defineProperty(Navigator.prototype, 'wakeLock', {get: () => fakeLock, configurable: true});
 """
+
+# Records each change of the countdown line that a person could see, with its time in seconds, in the
+# page itself; each call hands over what was recorded since the last one.
+LINE_RECORDER = """
+if (!window.lineRecord) {
+  window.lineRecord = {lines: [], last: null};
+  new MutationObserver(function () {
+    const label = document.querySelector('section[aria-label="倒计时"] [data-control="透明标签1"]');
+    const text = label && label.offsetParent ? label.textContent : null;
+    if (text !== null && text !== lineRecord.last)
+      lineRecord.lines.push([performance.now() / 1000, text]);
+    lineRecord.last = text;
+  }).observe(document.body, {childList: true, characterData: true, attributes: true, subtree: true});
+}
+const taken = lineRecord.lines;
+lineRecord.lines = [];
+return taken;
+"""
+
 
 class Page:
     def __init__(self, driver):
@@ -207,6 +226,15 @@ def run(page_file):
         if page.line() != '0时0分0秒' or not page.countdown_open():
             raise StepFailed(f'the zero line did not stay: {page.line()!r}')
         page.close_countdown()
+
+        step('every second shown once, in order, in countdowns run one after another')
+        page.type('秒', '4')
+        for run in range(1, 21):
+            driver.execute_script(LINE_RECORDER)
+            page.press('设置')
+            page.wait_line(10, f'run {run}: the zero line', r'^0时0分0秒$')
+            check_cadence(run, driver.execute_script(LINE_RECORDER), 4)
+            page.close_countdown()
 
         step('full screen: the window fills the screen, leaving full screen returns it')
         page.check('全屏倒计时', True)

@@ -388,6 +388,43 @@ TEST_F(CountdownProgram, ClosingTheCountdownWindowLeavesTheSettingsAndTheTick)
     waitForLine(L"0时0分4秒", "the line after opening the window again");
 }
 
+// Countdowns of 4 seconds one after another, as a teacher runs them: press 设置, watch the line reach
+// zero, close the countdown window, press 设置 again. Read every 10 ms, each run shows 3, 2, 1 and 0
+// seconds in order, each about a second after the last, and never the last run's line.
+TEST_F(CountdownProgram, EverySecondIsShownOnceInOrderRunAfterRun)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::vector<std::wstring> expected{L"0时0分3秒", L"0时0分2秒", L"0时0分1秒", L"0时0分0秒"};
+    type(2, L"4");
+    const HWND setButton = button(L"设置");
+    ASSERT_NE(setButton, nullptr) << "step: finding the button 设置";
+    for (int run = 1; run <= 10; ++run) {
+        SendMessageW(setButton, BM_CLICK, 0, 0);
+        std::vector<std::wstring> shown;
+        std::vector<Clock::time_point> shownAt;
+        for (const auto end = Clock::now() + 15s; Clock::now() < end; std::this_thread::sleep_for(10ms)) {
+            const std::wstring line = displayLine();
+            if (line.find(L"时") == std::wstring::npos || (!shown.empty() && shown.back() == line))
+                continue;
+            shown.push_back(line);
+            shownAt.push_back(Clock::now());
+            if (line == expected.back())
+                break;
+        }
+        ASSERT_EQ(shown, expected) << "step: run " << run << ", the seconds shown";
+        // Wide bounds, for a loaded machine: a second shown twice leaves a gap of 2 s, a skipped one
+        // a gap near 0.
+        for (std::size_t i = 1; i < shownAt.size(); ++i)
+            EXPECT_TRUE(shownAt[i] - shownAt[i - 1] >= 400ms && shownAt[i] - shownAt[i - 1] <= 1600ms)
+                << "run " << run << ": " << utf8(shown[i]) << " came "
+                << std::chrono::duration_cast<std::chrono::milliseconds>(shownAt[i] - shownAt[i - 1]).count()
+                << " ms after the line before";
+        PostMessageW(countdownWindow(), WM_CLOSE, 0, 0);
+        ASSERT_TRUE(eventually([this] { return countdownWindow() == nullptr; }))
+            << "step: run " << run << ", the countdown window did not close";
+    }
+}
+
 TEST_F(CountdownProgram, ClosingTheSettingsWindowEndsTheProgramWithCodeZero)
 {
     const struct Case {
