@@ -7,7 +7,7 @@ seconds=${1:-60}
 scripts/setup.sh fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCOUNTDOWN_FUZZ=ON -DCOUNTDOWN_TESTS=OFF \
     -DCOUNTDOWN_BENCHMARKS=OFF >/dev/null
-for target in text_to_integer program_text concat_texts; do
+for target in text_to_integer program_text concat_texts number_rules; do
     cmake --build build-fuzz --target "fuzz_$target" -j"$(nproc)" >/dev/null
     work=$(mktemp -d)
     cp fuzz/corpus/"$target"/* "$work"/
