@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <windows.h>
 
 #include <oleacc.h>
@@ -152,6 +153,9 @@ TEST_F(GdiHandles, DrawingTheLineTwentyThousandTimesLeavesTheCountWhereItBegan)
     UpdateWindow(line);
     const int whileOpen = LiveGdiHandles();
 
+    // The system's own view as well as the holders' count: every font the line was drawn in and then
+    // replaced is gone from the process (a handle's value is not given again while it could be stale).
+    std::vector<HGDIOBJ> drawnFonts;
     for (int round = 0; round < 20'000; ++round) {
         runtime().WriteProperty(Countdown::透明标签1, Property::Font, FontField::Size, 19 + round % 20);
         runtime().WriteProperty(Countdown::透明标签1, Property::Font, FontField::Bold, round % 2);
@@ -159,12 +163,47 @@ TEST_F(GdiHandles, DrawingTheLineTwentyThousandTimesLeavesTheCountWhereItBegan)
         runtime().WriteProperty(Countdown::透明标签1, Property::Caption, FontField::None,
                                 round % 2 ? "00:00:01" : "00:00:02");
         UpdateWindow(line);
+        if (round % 1000 == 0)
+            drawnFonts.push_back(reinterpret_cast<HGDIOBJ>(SendMessageW(line, WM_GETFONT, 0, 0)));
     }
     EXPECT_EQ(LiveGdiHandles(), whileOpen) << "after 20,000 font and colour changes and as many paints";
+    ASSERT_EQ(GetObjectType(drawnFonts.front()), 0u) << "the line's first font was never deleted";
+    for (HGDIOBJ font : drawnFonts)
+        EXPECT_EQ(GetObjectType(font), 0u) << "a replaced font of the line is still in the process";
 
     SendMessageW(runtime().handle(Window::CountdownWindow), WM_CLOSE, 0, 0);
     ASSERT_TRUE(pumpUntil([this] { return !visible(Window::CountdownWindow); }));
     EXPECT_EQ(LiveGdiHandles(), beforeOpening) << "the closed countdown window left something live";
+}
+
+// Each holder deletes what it holds when it goes or takes another: the system no longer knows the handle.
+TEST(ScopedGdi, EveryHolderGivesItsHandleBackToTheSystem)
+{
+    const ScopedDC screen(nullptr);
+    HGDIOBJ font = nullptr;
+    HGDIOBJ bitmap = nullptr;
+    HGDIOBJ replaced = nullptr;
+    HDC memory = nullptr;
+    {
+        ScopedFont heldFont(
+            CreateFontW(-19, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma"));
+        ScopedBitmap heldBitmap(CreateCompatibleBitmap(screen, 8, 8));
+        const ScopedMemoryDC heldDC(screen);
+        font = heldFont.get();
+        bitmap = heldBitmap.get();
+        memory = heldDC;
+        ASSERT_EQ(GetObjectType(font), static_cast<DWORD>(OBJ_FONT));
+        ASSERT_EQ(GetObjectType(bitmap), static_cast<DWORD>(OBJ_BITMAP));
+        ASSERT_EQ(GetObjectType(memory), static_cast<DWORD>(OBJ_MEMDC));
+        replaced = heldFont.get();
+        heldFont =
+            ScopedFont(CreateFontW(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma"));
+        EXPECT_EQ(GetObjectType(replaced), 0u) << "a font replaced by another is deleted";
+        font = heldFont.get();
+    }
+    EXPECT_EQ(GetObjectType(font), 0u);
+    EXPECT_EQ(GetObjectType(bitmap), 0u);
+    EXPECT_EQ(GetObjectType(memory), 0u);
 }
 
 using ScreenReaderNames = ProgramOnWin32;
