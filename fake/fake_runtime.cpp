@@ -62,7 +62,8 @@ const char* propertyName(Property property)
 // The window's state lives in the fake's inspection store, where a test reads it.
 class FakeRuntime::BuiltWindow : public CoreWindow {
 public:
-    BuiltWindow(FakeRuntime& fake, Window id) : m_fake(fake), m_id(id) {}
+    BuiltWindow(FakeRuntime& fake, Window id) : m_fake(fake), m_id(id) { ++stored().liveBuilds; }
+    ~BuiltWindow() override { --stored().liveBuilds; }
     Window id() const { return m_id; }
     void show() override {}
     void hide() override { stored().open = false; }
@@ -213,9 +214,11 @@ std::unique_ptr<CoreWindow> FakeRuntime::buildWindow(Window id, const WindowLayo
 {
     FakeWindow& w = window(id);
     const int timesCreated = w.timesCreated;
+    const int liveBuilds = w.liveBuilds;
     w = FakeWindow{};
     w.open = true;
     w.timesCreated = timesCreated + 1;
+    w.liveBuilds = liveBuilds;
     w.width = layout.rect.width;
     w.height = layout.rect.height;
     return std::make_unique<BuiltWindow>(*this, id);

@@ -74,6 +74,8 @@ struct FakeWindow {
     bool open = false;
     // Over the run time's whole life: a window opened again is built again.
     int timesCreated = 0;
+    // The toolkit's windows of this id that exist now; a closed one goes once no handler is running.
+    int liveBuilds = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t state = NormalState;

@@ -27,7 +27,8 @@ struct Seen {
     int created = 0;
     int resized = 0;
     enum class OnCreate { Nothing, OpenItself, CloseItself, MaximiseItself } onCreate = OnCreate::Nothing;
-    // The second window's creation and size events in order, each size with the width read in it.
+    // The second window's creation ("create" as its handler begins, "created" as it ends) and size
+    // events in order, each size with the width read in it.
     std::vector<std::string> events;
 };
 inline Seen seen;
@@ -120,6 +121,7 @@ inline void SecondCreated()
         Runtime().OpenWindow(Window::CountdownWindow);
     else if (seen.onCreate == Seen::OnCreate::CloseItself)
         Runtime().CloseWindow(Window::CountdownWindow);
+    seen.events.push_back("created");
 }
 
 // The program's bytes of UTF-8 source text.
@@ -479,9 +481,10 @@ TYPED_TEST_P(RuntimeContract, ANewWindowIsCreatedBeforeItsFirstSizeChange)
 {
     this->runtime->OpenWindow(Window::CountdownWindow);
     ASSERT_TRUE(this->passTimeUntil([] { return seen.resized >= 1; })) << "no size event after opening";
-    ASSERT_FALSE(seen.events.empty());
-    EXPECT_EQ(seen.events.front(), "create") << "a size event came before the creation event";
-    EXPECT_EQ(seen.events[1], "size " + std::to_string(secondWindow.rect.width));
+    ASSERT_GE(seen.events.size(), 3u);
+    EXPECT_EQ(seen.events[0], "create") << "a size event came before the creation event";
+    EXPECT_EQ(seen.events[1], "created") << "a size event came while the creation handler ran";
+    EXPECT_EQ(seen.events[2], "size " + std::to_string(secondWindow.rect.width));
 }
 
 TYPED_TEST_P(RuntimeContract, TheSizeHandlerSeesWhatTheCreationHandlerAskedFor)
@@ -491,11 +494,12 @@ TYPED_TEST_P(RuntimeContract, TheSizeHandlerSeesWhatTheCreationHandlerAskedFor)
     runtime.OpenWindow(Window::CountdownWindow);
     ASSERT_TRUE(this->passTimeUntil([&] {
         return runtime.ReadProperty(second::window, Property::Width) > secondWindow.rect.width &&
-               seen.events.back() != "create" &&
                seen.events.back() ==
                    "size " + std::to_string(runtime.ReadProperty(second::window, Property::Width));
     })) << "the last size event did not see the maximised width";
-    EXPECT_EQ(seen.events.front(), "create");
+    ASSERT_GE(seen.events.size(), 2u);
+    EXPECT_EQ(seen.events[0], "create");
+    EXPECT_EQ(seen.events[1], "created") << "a size event came while the creation handler ran";
 }
 
 REGISTER_TYPED_TEST_SUITE_P(
