@@ -30,15 +30,28 @@ void CloseOwnWindow()
 
 inline constexpr std::array<ControlSpec, 0> noControls{};
 inline constexpr std::array timerControls{
-    ControlSpec{.name = timer.control, .kind = ControlKind::Timer, .rect = {}, .caption = "",
-                .start = StartState::Stopped, .event = Event::TimerFired, .onEvent = CloseOwnWindow},
+    ControlSpec{.name = timer.control,
+                .kind = ControlKind::Timer,
+                .rect = {},
+                .caption = "",
+                .start = StartState::Stopped,
+                .event = Event::TimerFired,
+                .onEvent = CloseOwnWindow},
 };
 static_assert(TableIsSound(timerControls));
 
-inline constexpr WindowLayout startup{.caption = "起", .rect = {0, 0, 100, 100}, .resizable = false,
-                                      .onCreate = nullptr, .onResize = nullptr, .controls = noControls};
-inline constexpr WindowLayout timed{.caption = "时", .rect = {0, 0, 100, 100}, .resizable = true,
-                                    .onCreate = nullptr, .onResize = nullptr, .controls = timerControls};
+inline constexpr WindowLayout startup{.caption = "起",
+                                      .rect = {0, 0, 100, 100},
+                                      .resizable = false,
+                                      .onCreate = nullptr,
+                                      .onResize = nullptr,
+                                      .controls = noControls};
+inline constexpr WindowLayout timed{.caption = "时",
+                                    .rect = {0, 0, 100, 100},
+                                    .resizable = true,
+                                    .onCreate = nullptr,
+                                    .onResize = nullptr,
+                                    .controls = timerControls};
 
 class RuntimeCoreLife : public ::testing::Test {
 protected:
