@@ -2,6 +2,8 @@
 // median of several runs, each program closed again with WM_CLOSE.
 //   start_time program.exe [runs, default 9]
 
+#include "tests/windows/program_from_outside.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,30 +12,7 @@
 #include <vector>
 #include <windows.h>
 
-namespace {
-
-HWND visibleWindowOf(DWORD process)
-{
-    struct Search {
-        DWORD process;
-        HWND found;
-    } search{process, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == search.process && IsWindowVisible(window)) {
-                search.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-} // namespace
+using program_from_outside::FindWindowOf;
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -51,7 +30,7 @@ int wmain(int argc, wchar_t** argv)
                             &startup, &process))
             return 1;
         HWND window = nullptr;
-        while (!(window = visibleWindowOf(process.dwProcessId))) {
+        while (!(window = FindWindowOf(process.dwProcessId))) {
             if (std::chrono::steady_clock::now() - started > std::chrono::seconds(30))
                 return 1;
             std::this_thread::sleep_for(std::chrono::microseconds(500));

@@ -4,6 +4,7 @@
 // the program afresh, waits for each step with a generous deadline, and ends the program if it fails.
 
 #include "font_dialog_controls.h"
+#include "program_from_outside.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ using namespace std::chrono_literals;
 constexpr auto patience = 30s;
 
 using namespace font_dialog_controls;
+using namespace program_from_outside;
 
 std::wstring programPath()
 {
@@ -33,20 +35,6 @@ std::wstring programPath()
         if (c == '/')
             c = '\\';
     return {windowsPath.begin(), windowsPath.end()};
-}
-
-std::wstring textOf(HWND window)
-{
-    wchar_t buffer[4096] = {};
-    SendMessageW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
-    return buffer;
-}
-
-std::wstring classOf(HWND window)
-{
-    wchar_t buffer[256] = {};
-    GetClassNameW(window, buffer, static_cast<int>(std::size(buffer)));
-    return buffer;
 }
 
 // Polls until the condition holds or the deadline passes.
@@ -75,11 +63,7 @@ class CountdownProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        std::wstring commandLine = L"\"" + programPath() + L"\"";
-        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &m_process))
+        ASSERT_TRUE(Start(programPath().c_str(), m_process))
             << "step: starting " << utf8(programPath()) << " failed with error " << GetLastError();
         ASSERT_TRUE(eventually([this] { return settingsWindow() != nullptr; }))
             << "step: the settings window 倒计时设置 did not appear";
@@ -96,70 +80,22 @@ protected:
         CloseHandle(m_process.hProcess);
     }
 
-    std::vector<HWND> topLevelWindows() const
-    {
-        struct Search {
-            DWORD process;
-            std::vector<HWND> found;
-        } search{m_process.dwProcessId, {}};
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto& search = *reinterpret_cast<Search*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner == search.process && IsWindowVisible(window))
-                    search.found.push_back(window);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
-
-    HWND settingsWindow() const
-    {
-        for (HWND window : topLevelWindows())
-            if (classOf(window) == L"CountdownWindow" && textOf(window) == L"倒计时设置")
-                return window;
-        return nullptr;
-    }
-
-    HWND countdownWindow() const
-    {
-        for (HWND window : topLevelWindows())
-            if (classOf(window) == L"CountdownWindow" && textOf(window) != L"倒计时设置")
-                return window;
-        return nullptr;
-    }
-
+    HWND settingsWindow() const { return FindWindowOf(m_process.dwProcessId, IsSettingsWindow); }
+    HWND countdownWindow() const { return FindWindowOf(m_process.dwProcessId, IsCountdownWindow); }
     HWND fontDialog() const
     {
-        for (HWND window : topLevelWindows())
-            if (classOf(window) == L"#32770" && GetDlgItem(window, faceBox))
-                return window;
-        return nullptr;
-    }
-
-    // The children of a window of one system class, in the order the program created them.
-    static std::vector<HWND> children(HWND parent, const wchar_t* systemClass)
-    {
-        std::vector<HWND> found;
-        for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            if (classOf(child) == systemClass)
-                found.push_back(child);
-        return found;
+        return FindWindowOf(m_process.dwProcessId, [](HWND window) {
+            return ClassOf(window) == L"#32770" && GetDlgItem(window, faceBox);
+        });
     }
 
     // The settings window's boxes, in its order: hours, minutes, seconds, before, after, completion.
-    HWND box(std::size_t index) const
-    {
-        const auto boxes = children(settingsWindow(), L"Edit");
-        return index < boxes.size() ? boxes[index] : nullptr;
-    }
+    HWND box(std::size_t index) const { return ChildOf(settingsWindow(), L"Edit", index); }
 
     HWND button(const wchar_t* caption) const
     {
-        for (HWND child : children(settingsWindow(), L"Button"))
-            if (textOf(child) == caption)
+        for (HWND child : ChildrenOf(settingsWindow(), L"Button"))
+            if (TextOf(child) == caption)
                 return child;
         return nullptr;
     }
@@ -169,14 +105,14 @@ protected:
         const HWND window = countdownWindow();
         if (!window)
             return nullptr;
-        const auto labels = children(window, L"CountdownLabel");
+        const auto labels = ChildrenOf(window, L"CountdownLabel");
         return labels.empty() ? nullptr : labels.front();
     }
 
     std::wstring displayLine() const
     {
         const HWND label = displayLabel();
-        return label ? textOf(label) : L"<no countdown window>";
+        return label ? TextOf(label) : L"<no countdown window>";
     }
 
     void type(std::size_t index, const std::wstring& text)
@@ -268,7 +204,7 @@ TEST_F(CountdownProgram, NumberBoxesRefuseWhatIsNoNumber)
     ASSERT_NE(seconds, nullptr);
     for (wchar_t key : {L'1', L'x', L'2', L'分'})
         SendMessageW(seconds, WM_CHAR, key, 0);
-    EXPECT_EQ(textOf(seconds), L"12");
+    EXPECT_EQ(TextOf(seconds), L"12");
 }
 
 TEST_F(CountdownProgram, CompletionOptionsApplyAtZero)
@@ -326,7 +262,7 @@ TEST_F(CountdownProgram, OnAProjectorTheWindowIsNamedAndThePointerHidesWhileTheM
     start(L"0", L"5", L"0");
     ASSERT_TRUE(eventually([this] { return IsZoomed(countdownWindow()) != FALSE; }))
         << "step: the countdown window is not maximised";
-    EXPECT_EQ(textOf(countdownWindow()), L"倒计时") << "the task bar and Alt+Tab show this name";
+    EXPECT_EQ(TextOf(countdownWindow()), L"倒计时") << "the task bar and Alt+Tab show this name";
 
     const auto pointerShows = [] {
         CURSORINFO pointer{};
@@ -349,8 +285,8 @@ TEST_F(CountdownProgram, FontDialogOffersTheLineLookAndKeepsOnlyAConfirmedChoice
     HWND dialog = openFontDialog();
     ASSERT_NE(dialog, nullptr) << "step: a press on the line did not open the font dialog";
     // It offers the line as drawn: a face the system has, at 19 pixels (14 points at 96 DPI), black.
-    EXPECT_NE(textOf(GetDlgItem(dialog, faceBox)), L"");
-    EXPECT_EQ(textOf(GetDlgItem(dialog, sizeBox)), L"14");
+    EXPECT_NE(TextOf(GetDlgItem(dialog, faceBox)), L"");
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, sizeBox)), L"14");
     EXPECT_EQ(selectedColour(dialog), RGB(0, 0, 0));
     ASSERT_TRUE(ChooseColour(dialog, RGB(255, 0, 0))) << "step: the dialog offers no red";
     SendMessageW(GetDlgItem(dialog, underlineOption), BM_CLICK, 0, 0);
