@@ -18,7 +18,9 @@ cmake --build build-sanitize -j"$jobs"
 echo "== tests"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "== tests under the sanitizers"
-LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+# Full stacks for every allocation, so that a suppression names the library function that made it
+# even where Qt's own frames hide it from the fast unwinder (see tests/sanitizer/lsan.supp).
+LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:fast_unwind_on_malloc=0" UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 echo "== Windows: cross-built with MinGW-w64 and run under Wine"
