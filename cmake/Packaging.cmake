@@ -3,6 +3,8 @@
 include(GNUInstallDirs)
 set(COUNTDOWN_SCREENSHOT_BASE_URL "https://countdown.invalid/docs"
     CACHE STRING "Where the published screenshots of docs/ can be fetched, for the AppStream metadata; set it when publishing")
+set(COUNTDOWN_HOMEPAGE_URL "https://countdown.invalid"
+    CACHE STRING "The project's home page, for the AppStream metadata; set it when publishing")
 configure_file(packaging/${COUNTDOWN_APP_ID}.metainfo.xml
                ${CMAKE_CURRENT_BINARY_DIR}/${COUNTDOWN_APP_ID}.metainfo.xml @ONLY)
 install(TARGETS countdown RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -39,6 +40,19 @@ private:
     QDialog* m_dialog;
 };
 
+// The chooser selects the style that the font's style name names; a font without one it names itself
+// from its weight, in the user's language where Qt has a translation (Qt 6.8 turns Normal into
+// "标准 (Normal)"), and that name is in no face's list of styles, so the chooser would select the
+// list's first style, often Bold, and OK unchanged would make the line bold. Named as the face that
+// is drawn names it, the style is found in the list.
+QFont withStyleNamed(const QFont& font)
+{
+    QFont named = font;
+    if (named.styleName().isEmpty())
+        named.setStyleName(QFontInfo(font).styleName());
+    return named;
+}
+
 bool isSizeList(QListView* list)
 {
     bool number = false;
@@ -49,7 +63,7 @@ bool isSizeList(QListView* list)
 } // namespace
 
 FontColourDialog::FontColourDialog(const FontChoice& start, QWidget* parent)
-    : QDialog(parent), m_start(start.font), m_fonts(new EmbeddedFontChooser(start.font, this)),
+    : QDialog(parent), m_start(start.font), m_fonts(new EmbeddedFontChooser(withStyleNamed(start.font), this)),
       m_shownStartSize(m_fonts->currentFont().pointSize()), m_colourButton(new QPushButton(this)),
       m_colour(start.colour)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The widgets that the run time builds controls from, where Qt's own need a little more: a window that
 // reports its size changes and its closing, a label that reports a press, a check box whose caption
-// wraps.
+// wraps. Each declares Q_OBJECT so that it is a type of its own to qobject_cast and findChildren,
+// which Qt 6.8 asserts.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <functional>
 
 class RuntimeWindow : public QWidget {
+    Q_OBJECT
+
 public:
     std::function<void()> resized;
     std::function<void()> closing;
@@ -21,6 +24,8 @@ protected:
 // A label that shows its caption as typed, never read as markup, and reports a press. Its caption is
 // also its accessible name, so a screen reader reads what it shows.
 class PressableLabel : public QLabel {
+    Q_OBJECT
+
 public:
     // Tight lines sit a little closer than a CJK face's own spacing, so that two lines of a 12-pixel
     // caption fit a 32-pixel box.
@@ -49,6 +54,8 @@ private:
 // anywhere on itself. The caption lies on the window beside the box, so a second line that the box's
 // height cannot hold runs on below it instead of over the control above.
 class WrappingCheckBox : public QCheckBox {
+    Q_OBJECT
+
 public:
     WrappingCheckBox(const QString& caption, QWidget* window);
     // The label that shows the caption beside the box.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Repeats a newcomer's first run on a fresh Debian 12: makes a minbase root with debootstrap, clones
-# this repository (its committed HEAD) into it and runs the README's test command there with no
-# locale set, each in a root of its own: as root on a desktop's graphics stack (Mesa's DRI drivers,
+# Repeats a newcomer's first run on a fresh Debian 12 or 13: makes a minbase root of that release with
+# debootstrap, from the Debian archive that this machine's apt uses, clones this repository (its
+# committed HEAD) into it and runs the README's test command there with no locale set (the POSIX
+# locale), each in a root of its own: as root on a desktop's graphics stack (Mesa's DRI drivers,
 # libgl1-mesa-dri), then as a user with sudo on a system without them. The root run repeats the test
 # command the given number of times in a row. The packages the tests need (the X servers, weston,
 # Wine) depend on the drivers, so the user's run removes them by force once the set-up has installed
@@ -9,16 +10,37 @@
 # the set-up; not part of the test run. Needs root, about 12 GB of disk and half an hour, and three
 # minutes more for each repeat. Asked for the run command alone, it runs the README's run command
 # (scripts/run.sh) as a user with sudo in a root of its own, counts the packages its set-up installed,
-# and passes when countdown is still running (offscreen) 15 s after it started.
-#   scripts/fresh-debian.sh [work folder, default /var/tmp/countdown-fresh] [runs as root, default 1]
-#                           [which runs: both (default), root, user or run]
+# and passes when countdown is still running (offscreen) 15 s after it started. Asked for the .deb, it
+# builds the release .deb in a fresh Debian 12 root, as scripts/release.sh builds it, installs it with
+# apt into a fresh root of the release given and passes when countdown started from it by a user is
+# still running (offscreen) 15 s later.
+#   scripts/fresh-debian.sh 12|13 [work folder, default /var/tmp/countdown-fresh-RELEASE]
+#                           [runs as root, default 1] [which runs: both (default), root, user, run or deb]
 set -euo pipefail
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
-work=${1:-/var/tmp/countdown-fresh}
-runs=${2:-1}
-which=${3:-both}
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+release=${1:-}
+case $release in
+12) codename=bookworm ;;
+13) codename=trixie ;;
+*)
+    echo "usage: scripts/fresh-debian.sh 12|13 [work folder] [runs] [both|root|user|run|deb]" >&2
+    exit 2
+    ;;
+esac
+work=${2:-/var/tmp/countdown-fresh-$release}
+runs=${3:-1}
+which=${4:-both}
 [ "$(id -u)" -eq 0 ] || { echo "fresh-debian: run it as root (debootstrap, mount and chroot need it)" >&2; exit 1; }
+
+# The Debian archive that this machine's apt uses (a mirror or a proxy where it has one), unless
+# DEBIAN_MIRROR names another; both releases are in every Debian archive.
+machine_archive() {
+    apt-get indextargets --format '$(REPO_URI) $(CODENAME)' 'Label: Debian' 'Target-Of: deb' 2>/dev/null |
+        awk '$2 !~ /-/ { print $1; exit }'
+}
+mirror=${DEBIAN_MIRROR:-$(machine_archive)}
+mirror=${mirror:-http://deb.debian.org/debian}
+mirror=${mirror%/}
 
 mounts=()
 unmount_all() {
@@ -43,17 +65,22 @@ mount_into() { # root
 
 command -v debootstrap >/dev/null || { apt-get update -q && apt-get install -y -q debootstrap; }
 mkdir -p "$work"
-base=$work/base
-if [ ! -f "$base/.complete" ]; then
-    rm -rf "$base"
-    echo "== fresh-debian: debootstrap of a minbase bookworm into $base"
-    debootstrap --variant=minbase --include=git,ca-certificates,sudo bookworm "$base" "$mirror"
-    touch "$base/.complete"
-fi
+base_of() { # codename: a minbase root of that release, made once and copied for each run
+    local base=$work/base-$1
+    if [ ! -f "$base/.complete" ]; then
+        rm -rf "$base"
+        echo "== fresh-debian: debootstrap of a minbase $1 from $mirror into $base" >&2
+        debootstrap --variant=minbase --include=git,ca-certificates,sudo "$1" "$base" "$mirror" >&2
+        touch "$base/.complete"
+    fi
+    echo "$base"
+}
 
-run() { # name, then the command run in the chroot
-    local name=$1 root=$work/$1
+run() { # name, then the command run in the chroot; in a fresh root of the release given, or with
+        # RUN_ON=codename another
+    local name=$1 root=$work/$1 base
     shift
+    base=$(base_of "${RUN_ON:-$codename}")
     rm -rf "$root"
     cp -a "$base" "$root"
     mount_into "$root"
@@ -123,8 +150,48 @@ as_runner() {
     [ "$status" -eq 0 ] || { echo "fresh-debian: scripts/run.sh failed, or countdown ended within 15 s" >&2; return 1; }
 }
 
+# The .deb of a release, built in a Debian 12 root: only the run set and what the package's own build
+# needs (dpkg-shlibdeps, which finds the binary with `file`), then the release's own steps.
+as_deb_builder() {
+    local root=$1
+    git clone -q "$repo" "$root/root/countdown"
+    echo "== fresh-debian: the release .deb, built on Debian 12"
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive \
+        bash -c 'cd /root/countdown && scripts/setup.sh run &&
+                 apt-get install -y -q --no-install-recommends dpkg-dev file >/dev/null &&
+                 source scripts/lib/release_files.sh && SOURCE_DATE_EPOCH=$(release_epoch) &&
+                 export SOURCE_DATE_EPOCH && release_deb . build-deb'
+    rm -f "$work"/countdown_*.deb
+    cp "$root"/root/countdown/build-deb/countdown_*_amd64.deb "$work/"
+}
+
+# The .deb installed as the README says, by a user with sudo, and started.
+as_deb_user() {
+    local root=$1 deb status=0
+    deb=$(basename "$(ls "$work"/countdown_*_amd64.deb)")
+    chroot "$root" useradd -m -s /bin/bash newcomer
+    echo 'newcomer ALL=(ALL) NOPASSWD:ALL' >"$root/etc/sudoers.d/newcomer"
+    cp "$work/$deb" "$root/home/newcomer/"
+    echo "== fresh-debian: $deb installed on Debian $release with apt, as a user with sudo"
+    chroot --userspec=newcomer:newcomer "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/newcomer \
+        USER=newcomer DEBIAN_FRONTEND=noninteractive bash -c "cd ~ && sudo apt-get update -q && sudo apt-get install -y -q ./$deb"
+    chroot "$root" dpkg-query -W -f='== fresh-debian: installed ${Package} ${Version}, depending on ${Depends}\n' countdown
+    chroot --userspec=newcomer:newcomer "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/newcomer \
+        USER=newcomer QT_QPA_PLATFORM=offscreen bash -c '
+            countdown & pid=$!
+            sleep 15
+            kill -0 $pid 2>/dev/null || { wait $pid; echo "countdown ended with exit code $?" >&2; exit 1; }
+            kill $pid; wait $pid; exit 0' || status=$?
+    [ "$status" -eq 0 ] || { echo "fresh-debian: the installed countdown did not keep running for 15 s" >&2; return 1; }
+    echo "== fresh-debian: the Debian 12 .deb installs and runs on Debian $release"
+}
+
 case $which in
 run) run as-runner as_runner ;;
+deb)
+    RUN_ON=bookworm run deb-builder as_deb_builder
+    run deb-user as_deb_user
+    ;;
 *)
     [ "$which" = user ] || run as-root as_root
     [ "$which" = root ] || run as-user as_sudo_user

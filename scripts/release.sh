@@ -4,10 +4,22 @@
 # countdown.html. The files are built from a clean export of the commit in build-dist/ and depend on the
 # commit alone: two runs give the same bytes. The .deb is checked with lintian and its AppStream
 # metadata with appstreamcli; an error in either fails the run.
+#
+# The published .deb is built on Debian 12. Its dependencies are read from the libraries it was built
+# against: built there, it asks for Qt 6.4's libqt6core6, which Debian 13's libqt6core6t64 also
+# provides, and uses no newer glibc symbol than Debian 12 has, so it installs on both; built on Debian
+# 13 it would ask for libqt6core6t64 (>= 6.8.2) and install there alone. On another release the run
+# goes on, for a look at the files, and says that its .deb is not the one to publish.
 #   scripts/release.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh release
+built_on=$(. /etc/os-release && echo "${ID:-}-${VERSION_ID:-}")
+not_for_publishing() {
+    [ "$built_on" = debian-12 ] ||
+        echo "== release: built on $built_on, not Debian 12: this .deb installs only where its libraries are as new; publish one built on Debian 12"
+}
+not_for_publishing
 source scripts/lib/release_files.sh
 
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
@@ -48,3 +60,4 @@ fi
 (cd dist && LC_ALL=C sha256sum $(LC_ALL=C ls | grep -vx SHA256SUMS) >SHA256SUMS)
 echo "== release: version $version, commit $(git rev-parse --short HEAD), in dist/:"
 (cd dist && stat -c '   %s bytes	%n' *)
+not_for_publishing

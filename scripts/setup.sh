@@ -82,9 +82,10 @@ browser_test_packages=(
     chromium-driver
     python3-selenium
 )
+# clang and its libFuzzer runtime, each release's default version of both (14 on Debian 12, 19 on 13).
 fuzz_packages=(
     clang
-    libclang-rt-14-dev
+    libclang-rt-dev
 )
 
 set_name=${1:-run}

@@ -18,7 +18,14 @@ cmake --build build-sanitize -j"$jobs"
 echo "== tests"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "== tests under the sanitizers"
-LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+lsan_options="suppressions=$PWD/tests/sanitizer/lsan.supp"
+# From Qt 6.8 on, one of Qt's own allocations at start is suppressed by the function that makes it,
+# which the leak check sees only in full allocation stacks (see tests/sanitizer/lsan.supp). Those
+# double the suite's time under the sanitizers, so they are taken only with such a Qt.
+if printf '%s\n' 6.8 "$(pkg-config --modversion Qt6Core)" | sort -V -C; then
+    lsan_options+=":fast_unwind_on_malloc=0"
+fi
+LSAN_OPTIONS="$lsan_options" UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 echo "== Windows: cross-built with MinGW-w64 and run under Wine"

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 class QtCountdownWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
@@ -68,10 +70,21 @@ private:
                 font.strikeOut(),
                 label()->palette().color(QPalette::WindowText)};
     }
-    // The chooser's face list, style list and size list, as it lays them out.
+    // The chooser's face list, style list and size list, left to right as it lays them out. The list
+    // that a combo box pops up is not one of them (Qt 6.8 builds the writing systems' at once).
     static QList<QListView*> chooserLists(FontColourDialog* dialog)
     {
-        return dialog->chooser()->findChildren<QListView*>();
+        QList<QListView*> lists;
+        for (QListView* list : dialog->chooser()->findChildren<QListView*>()) {
+            bool popup = false;
+            for (QObject* above = list->parent(); above && !popup; above = above->parent())
+                popup = qobject_cast<QComboBox*>(above) != nullptr;
+            if (!popup)
+                lists << list;
+        }
+        const auto left = [dialog](QListView* list) { return list->mapTo(dialog, QPoint()).x(); };
+        std::ranges::sort(lists, {}, left);
+        return lists;
     }
     static QPushButton* colourButton(FontColourDialog* dialog)
     {

@@ -49,7 +49,22 @@ private:
                 return found;
         return nullptr;
     }
+    // How long a window manager may take to settle a window's frame where the program asked: the
+    // state and the screen are the program's own at once, the frame is drawn when the window manager
+    // gets to it, seconds later on a busy machine.
+    static constexpr int frameSettles = 30'000;
     static QScreen* projector() { return QGuiApplication::screens().value(1); }
+    // Moves the settings window onto the projector, 150 by 60 pixels into its area, and waits until
+    // the window is there, as the countdown window reads it when it opens: a platform may report the
+    // new screen before the move reaches the window (Qt 6.8's offscreen one does).
+    bool moveSettingsOntoProjector()
+    {
+        const QPoint to = projector()->availableGeometry().topLeft() + QPoint(150, 60);
+        settings()->move(to);
+        return QTest::qWaitFor([this, to] {
+            return settings()->screen() == projector() && settings()->frameGeometry().topLeft() == to;
+        });
+    }
     static bool compositorPlaces() { return QGuiApplication::platformName() == QStringLiteral("wayland"); }
     static int xrandr(const QStringList& arguments)
     {
@@ -88,15 +103,15 @@ private slots:
             QSKIP("this display has one screen");
         QFETCH(bool, fullScreen);
         const QRect area = projector()->availableGeometry();
-        settings()->move(area.x() + 150, area.y() + 60);
-        QTRY_COMPARE(settings()->screen(), projector());
+        QVERIFY2(moveSettingsOntoProjector(), "the settings window did not reach the projector");
 
         start(fullScreen);
         QCOMPARE(window()->screen(), projector());
         if (fullScreen)
-            QTRY_COMPARE(window()->frameGeometry(), area);
+            QTRY_COMPARE_WITH_TIMEOUT(window()->frameGeometry(), area, frameSettles);
         else
-            QTRY_COMPARE(window()->frameGeometry().topLeft(), area.topLeft() + QPoint(50, 50));
+            QTRY_COMPARE_WITH_TIMEOUT(window()->frameGeometry().topLeft(), area.topLeft() + QPoint(50, 50),
+                                      frameSettles);
         QVERIFY2(area.contains(window()->frameGeometry()), "the window reaches off its screen");
     }
 
@@ -108,8 +123,7 @@ private slots:
         if (!projector())
             QSKIP("this display has one screen");
         QFETCH(bool, fullScreen);
-        settings()->move(projector()->availableGeometry().topLeft() + QPoint(150, 60));
-        QTRY_COMPARE(settings()->screen(), projector());
+        QVERIFY2(moveSettingsOntoProjector(), "the settings window did not reach the projector");
         start(fullScreen);
         QTRY_COMPARE(window()->screen(), projector());
 
@@ -119,10 +133,10 @@ private slots:
         QTRY_COMPARE(window()->screen(), laptop);
         QCOMPARE(window()->isMaximized(), fullScreen);
         if (fullScreen)
-            QTRY_COMPARE(window()->frameGeometry(), laptop->availableGeometry());
+            QTRY_COMPARE_WITH_TIMEOUT(window()->frameGeometry(), laptop->availableGeometry(), frameSettles);
         else
-            QTRY_COMPARE(window()->frameGeometry().topLeft(),
-                         laptop->availableGeometry().topLeft() + QPoint(50, 50));
+            QTRY_COMPARE_WITH_TIMEOUT(window()->frameGeometry().topLeft(),
+                                      laptop->availableGeometry().topLeft() + QPoint(50, 50), frameSettles);
     }
 
     // A real unplugging, where the display can do it (see projector/with_two_screens.sh).
@@ -133,8 +147,7 @@ private slots:
         if (output.isEmpty() || !projector())
             QSKIP("no projector on this display to unplug");
         QFETCH(bool, fullScreen);
-        settings()->move(projector()->availableGeometry().topLeft() + QPoint(150, 60));
-        QTRY_COMPARE(settings()->screen(), projector());
+        QVERIFY2(moveSettingsOntoProjector(), "the settings window did not reach the projector");
         start(fullScreen);
         QTRY_COMPARE(window()->screen(), projector());
 
@@ -145,10 +158,10 @@ private slots:
         QTRY_COMPARE(window()->screen(), laptop);
         QTRY_COMPARE(window()->isMaximized(), fullScreen);
         if (fullScreen)
-            QTRY_COMPARE(window()->frameGeometry(), laptop->availableGeometry());
+            QTRY_COMPARE_WITH_TIMEOUT(window()->frameGeometry(), laptop->availableGeometry(), frameSettles);
         else
-            QTRY_VERIFY2(laptop->availableGeometry().contains(window()->frameGeometry()),
-                         "the window was left off the remaining screen");
+            QTRY_VERIFY2_WITH_TIMEOUT(laptop->availableGeometry().contains(window()->frameGeometry()),
+                                      "the window was left off the remaining screen", frameSettles);
     }
 
     void thePointerHidesOverTheMaximisedWindowWhenIdleAndShowsAtAMove()

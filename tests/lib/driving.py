@@ -55,9 +55,11 @@ def descendants(node):
 
 
 def find(node, role, name):
-    """The first node below this one with this role and accessible name, or None."""
+    """The first node below this one with this role (an Atspi.Role) and accessible name, or None. Roles
+    are compared as constants: their names change between AT-SPI releases ("push button" is "button"
+    from 2.56 on)."""
     for child in descendants(node):
-        if child.get_role_name() == role and child.get_name() == name:
+        if child.get_role() == role and child.get_name() == name:
             return child
     return None
 

@@ -6,7 +6,8 @@ portal's Inhibit, the freedesktop screen saver service, both, or neither, when t
 screen saver must be suspended instead. Each case checks that what the program holds is let go when
 the countdown window closes, in whatever state, and that it never holds more than one. Every wait has
 a deadline; on failure everything is ended and the failing step is named. Run it on an X display with
-a window manager, inside dbus-run-session (see with_x_session.sh).
+a window manager, on a session bus of its own that starts none of the machine's services (see
+with_x_session.sh and ../lib/with_session_bus.sh).
 """
 
 import ctypes

@@ -5,9 +5,10 @@ Each option of the settings window is met once, as a check box named by its capt
 countdown window's frame is named 倒计时. While it is open, the desktop service given (portal, the
 default, or screensaver) holds one request for it, also through a hundred more presses of 设置, and lets
 it go when the window closes itself at zero; with none, no service answers and the countdown runs on
-all the same. Runs on X11 or Wayland, inside dbus-run-session (see with_x_session.sh and
-../wayland/with_weston.sh). Every wait has a deadline; on failure the program is ended and the failing
-step is named.
+all the same. Runs on X11 or Wayland (see with_x_session.sh and ../wayland/with_weston.sh), on a
+session bus of its own that starts only the accessibility bus (see ../lib/with_session_bus.sh), so that
+no service installed on the machine answers in a stand-in's place. Every wait has a deadline; on
+failure the program is ended and the failing step is named.
     screen_reader_and_awake.py BINARY [portal|screensaver|none]
 """
 
@@ -21,7 +22,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
-from driving import StepFailed, accessible_application, descendants, end, wait_for  # noqa: E402
+from driving import StepFailed, accessible_application, descendants, end, find, wait_for  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -76,27 +77,24 @@ def drive(program, kind, service):
         named = [node for node in nodes if node.get_name() == caption]
         if len(named) != 1:
             fail(f"{caption} is met {len(named)} times: {[node.get_role_name() for node in named]}")
-        if named[0].get_role_name() != "check box":
+        if named[0].get_role() != Atspi.Role.CHECK_BOX:
             fail(f"{caption} is met as a {named[0].get_role_name()}")
         if not named[0].get_state_set().contains(Atspi.StateType.FOCUSABLE):
             fail(f"{caption} cannot take the keyboard focus")
     print("projector: each option is met once, as a check box")
 
-    def find(role, name):
-        for node in descendants(settings):
-            if node.get_role_name() == role and node.get_name() == name:
-                return node
-        return fail(f"no {role} named {name}")
+    def find_in_settings(role, name):
+        return find(settings, role, name) or fail(f"no {role.value_nick} named {name}")
 
     # Closed by itself at zero, so that its request must go with it.
-    close_at_zero = find("check box", OPTIONS[1])
+    close_at_zero = find_in_settings(Atspi.Role.CHECK_BOX, OPTIONS[1])
     close_at_zero.do_action(0)
     wait_for(10, f"{OPTIONS[1]} did not toggle",
              lambda: close_at_zero.get_state_set().contains(Atspi.StateType.CHECKED))
-    find("text", "秒").set_text_contents("4")
+    find_in_settings(Atspi.Role.TEXT, "秒").set_text_contents("4")
     if service and holder()['asked']:
         fail(f"the program asked the {kind} service before its countdown window opened")
-    button = find("push button", "设置")
+    button = find_in_settings(Atspi.Role.PUSH_BUTTON, "设置")
     button.do_action(0)
 
     def countdown_frame():

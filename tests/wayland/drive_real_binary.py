@@ -3,7 +3,8 @@
 
 Types 2 into the seconds box, presses 设置, and waits for the countdown window, whose line a screen
 reader reads as it runs down. Every wait has a deadline; on any failure the program is ended and the
-step that failed is named. Run inside a D-Bus session on a Wayland display (see with_weston.sh).
+step that failed is named. Run on a session bus of its own with the accessibility bus (see ../lib/with_session_bus.sh), on a
+Wayland display (see with_weston.sh).
 """
 
 import os
@@ -15,6 +16,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
 from driving import StepFailed, accessible_application, descendants, end, find, wait_for  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 
 
 def main():
@@ -34,9 +36,9 @@ def drive(program):
     # A sanitizer build on a busy machine can take many seconds to show its first window.
     app = wait_for(40, "the settings window did not appear", lambda: accessible_application(program))
     settings = app.get_child_at_index(0)
-    seconds = wait_for(10, "no box named 秒", lambda: find(settings, "text", "秒"))
+    seconds = wait_for(10, "no box named 秒", lambda: find(settings, Atspi.Role.TEXT, "秒"))
     seconds.set_text_contents("2")
-    button = find(settings, "push button", "设置")
+    button = find(settings, Atspi.Role.PUSH_BUTTON, "设置")
     if button is None:
         raise StepFailed("no button named 设置")
     button.do_action(0)
@@ -47,7 +49,7 @@ def drive(program):
             return None
         for window in (app.get_child_at_index(i) for i in range(app.get_child_count())):
             for child in descendants(window):
-                if child.get_role_name() == "label" and child.get_name().endswith("秒") and "时" in child.get_name():
+                if child.get_role() == Atspi.Role.LABEL and child.get_name().endswith("秒") and "时" in child.get_name():
                     return child.get_name()
         return None
 
