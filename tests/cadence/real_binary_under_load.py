@@ -19,17 +19,11 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
-from driving import StepFailed, accessible_application, check_cadence, descendants, end, run, wait_for  # noqa: E402
+from driving import (StepFailed, accessible_application, check_cadence, descendants, end, find,  # noqa: E402
+                     run, wait_for)
 from gi.repository import Atspi  # noqa: E402
 
 LENGTH = 4
-
-
-def find(node, role, name):
-    for child in descendants(node):
-        if child.get_role() == role and child.get_name() == name:
-            return child
-    return None
 
 
 def main():
