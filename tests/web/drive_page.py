@@ -172,14 +172,21 @@ def settings_window(page):
         page.control('checkbox', option)
         # The caption is drawn beside the box and hidden from screen readers, which meet the option
         # once, by the box's own name; the drawn caption keeps within the box's rectangle.
+        # Nor does it reach into another control's rectangle, where the window's rectangles overlap.
         spill = page.js(
             "const box = document.querySelector('[data-found]'), control = box.parentElement;"
             "const caption = [...control.children].find(e => e !== box);"
             "if (caption.getAttribute('aria-hidden') !== 'true') return 'the caption is read a second time';"
             "const c = caption.getBoundingClientRect(), r = control.getBoundingClientRect();"
-            "return c.bottom > r.bottom + 0.5 || c.right > r.right + 0.5 || c.top < r.top - 0.5"
-            " ? `caption ${c.top}..${c.bottom} × ${c.left}..${c.right} outside ${r.top}..${r.bottom} × ${r.left}..${r.right}`"
-            " : ''")
+            "const where = (b) => `${b.top}..${b.bottom} × ${b.left}..${b.right}`;"
+            "if (c.bottom > r.bottom + 0.5 || c.right > r.right + 0.5 || c.top < r.top - 0.5)"
+            "  return `caption ${where(c)} outside ${where(r)}`;"
+            "for (const other of control.parentElement.children) {"
+            "  const o = other.getBoundingClientRect();"
+            "  if (other !== control && o.height && c.left < o.right && o.left < c.right && c.top < o.bottom && o.top < c.bottom)"
+            "    return `caption ${where(c)} over the control at ${where(o)}`;"
+            "}"
+            "return ''")
         if spill:
             raise StepFailed(f'{option}: {spill}')
     texts = page.browser.accessible_texts()
@@ -304,8 +311,8 @@ def texts_and_completion(page):
 
 # The countdown window over the whole screen: full screen, or where the browser refuses full screen
 # (headless Firefox does), the whole page.
-FULL = ("const p = [...document.querySelectorAll('section')].find(p => p.getAttribute('aria-label') === '倒计时');"
-        "if (!p || p.hidden) return false;"
+FULL = ("const p = [...document.querySelectorAll('section')].find(p => !p.hidden && p.getAttribute('aria-label') === '倒计时');"
+        "if (!p) return false;"
         "if (document.fullscreenElement) return document.fullscreenElement === p;"
         "const r = p.getBoundingClientRect();"
         "return r.left <= 0 && r.top <= 0 && r.right >= innerWidth && r.bottom >= innerHeight")

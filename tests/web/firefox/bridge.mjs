@@ -20,6 +20,8 @@ const browser = await puppeteer.launch({
   },
 });
 const page = (await browser.pages())[0] || await browser.newPage();
+// The default viewport is given to the pages opened after the launch, not to the first one.
+await page.setViewport({width: Number(width), height: Number(height)});
 const errors = [];
 page.on('pageerror', (error) => errors.push(String(error && error.message || error)));
 
