@@ -71,6 +71,12 @@ class SeleniumEngine:
     def screenshot(self, path):
         self.driver.save_screenshot(str(path))
 
+    def fit_viewport(self, width, height):
+        """Sizes the window so that the page's own area is width × height, whatever the frame takes."""
+        self.driver.set_window_size(width, height)
+        inner = self.driver.execute_script('return [innerWidth, innerHeight]')
+        self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+
     def _element(self, selector):
         from selenium.webdriver.common.by import By
         return self.driver.find_element(By.CSS_SELECTOR, selector)
@@ -242,7 +248,9 @@ def _chromium(width, height):
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
             'offline': True, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
-        yield Chromium(driver)
+        browser = Chromium(driver)
+        browser.fit_viewport(width, height)
+        yield browser
     finally:
         if driver is not None:
             driver.quit()
@@ -279,11 +287,9 @@ def _webkit(width, height):
         driver = None
         try:
             driver = webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options)
-            # The page's own area at the size asked for, whatever the window's frame takes.
-            driver.set_window_size(width, height)
-            inner = driver.execute_script('return [innerWidth, innerHeight]')
-            driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
-            yield WebKit(driver)
+            browser = WebKit(driver)
+            browser.fit_viewport(width, height)
+            yield browser
         finally:
             if driver is not None:
                 driver.quit()
