@@ -220,6 +220,25 @@ def opening_beside(page):
     if page.js('return wakeLog.held') != 1:
         raise StepFailed(f'the wake lock is not held while the window is open: {page.js("return wakeLog")}')
 
+    step('on a smaller page it opens below the settings window, on a smaller one still cascaded, always on the page')
+    page.close_countdown()
+    for width, height, where in ((700, 1060, 'below'), (620, 720, 'cascaded')):
+        page.browser.fit_viewport(width, height)
+        page.press('设置')
+        wait_for(5, 'the countdown window open', page.countdown_open)
+        settings, countdown = page.panel_box('倒计时设置'), page.panel_box('倒计时')
+        bar = page.js("return [...document.querySelectorAll('section')].find("
+                      "p => p.getAttribute('aria-label') === '倒计时设置').firstElementChild.offsetHeight")
+        placed = {'below': countdown[1] >= settings[3] and countdown[0] == settings[0],
+                  'cascaded': countdown[:2] == [settings[0] + bar, settings[1] + bar]}[where]
+        if not placed or countdown[2] > width or countdown[3] > height:
+            raise StepFailed(f'at {width}×{height} the countdown window {countdown} is not {where} '
+                             f'from the settings window {settings}, on the page')
+        page.close_countdown()
+    page.browser.fit_viewport(1280, 800)
+    page.start(minutes='1', seconds='2')
+    page.wait_line(5, 'the countdown running', r'^0时1分1秒$')
+
     step('a restart while running starts the new length in the same window')
     page.start(minutes='1', seconds='1', before='', after='')
     page.wait_line(5, 'the borrow 0时0分60秒', r'^0时0分60秒$')

@@ -219,6 +219,9 @@ class Firefox:
     def screenshot(self, path):
         self._call('screenshot', path=str(path))
 
+    def fit_viewport(self, width, height):
+        self._call('viewport', width=width, height=height)
+
     def errors(self):
         return self._call('errors')
 

@@ -62,6 +62,7 @@ const ops = {
     }
   },
   async screenshot({path}) { await page.screenshot({path}); },
+  async viewport({width, height}) { await page.setViewport({width, height}); },
   async errors() { return errors.slice(); },
 };
 
