@@ -71,6 +71,10 @@ class SeleniumEngine:
     def screenshot(self, path):
         self.driver.save_screenshot(str(path))
 
+    def driver_process(self):
+        """The driver's process, whose descendants are the whole browser."""
+        return self.driver.service.process.pid
+
     def fit_viewport(self, width, height):
         """Sizes the window so that the page's own area is width × height, whatever the frame takes."""
         self.driver.set_window_size(width, height)
@@ -221,6 +225,9 @@ class Firefox:
 
     def fit_viewport(self, width, height):
         self._call('viewport', width=width, height=height)
+
+    def driver_process(self):
+        return self.process.pid
 
     def errors(self):
         return self._call('errors')
