@@ -95,14 +95,18 @@ Module['page'] = (function () {
   }
 
   // The encoder's map takes a tenth of a second to build. Asked for once the first window is shown, it
-  // is built while the page is idle, and the first tick that reads a Chinese text does not wait for it;
-  // asked for earlier, it would hold up the start, which has idle moments of its own.
+  // is built after the window's first frame, while the page is idle, and the first tick that reads a
+  // Chinese text does not wait for it; asked for earlier, it would hold up the start, which has idle
+  // moments of its own. Engines without idle callbacks (WebKit) build it in the task after the frame,
+  // not before it: the window is painted first.
   var prepared = false;
   function windowShown() {
     if (prepared)
       return;
     prepared = true;
-    (window.requestIdleCallback || setTimeout)(function () { Module['programText'].prepare(); });
+    requestAnimationFrame(function () {
+      (window.requestIdleCallback || setTimeout)(function () { Module['programText'].prepare(); });
+    });
   }
 
   // A panel's title bar moves it; pressing anywhere on it brings it to the front. Where the user
