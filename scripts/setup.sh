@@ -76,11 +76,17 @@ test_packages=(
 web_packages=(
     emscripten
 )
-# The browser's tests: the page in headless Chromium, driven through WebDriver.
+# The browser's tests: the page in the three engines Debian has. Headless Chromium and WebKitGTK's
+# MiniBrowser (Safari's engine, on an Xvfb) through WebDriver; Firefox ESR over WebDriver BiDi through
+# puppeteer-core, which comes from the npm registry at the version its lock file pins (see below).
 browser_test_packages=(
     chromium
     chromium-driver
     python3-selenium
+    firefox-esr
+    webkit2gtk-driver
+    libwebkit2gtk-4.1-0
+    nodejs
 )
 # clang and its libFuzzer runtime, each release's default version of both (14 on Debian 12, 19 on 13).
 fuzz_packages=(
@@ -113,7 +119,25 @@ for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [ "$status" = installed ] || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Debian's npm only where no npm came with the Node.js the machine has.
+case $set_name in test | fuzz) command -v npm >/dev/null 2>&1 || missing+=(npm) ;; esac
+
+# puppeteer-core for the Firefox tests, into tests/web/firefox/node_modules, at the lock file's version;
+# it downloads no browser. Installed again only when the lock file changed.
+install_npm_packages() {
+    case $set_name in test | fuzz) ;; *) return 0 ;; esac
+    local folder installed
+    folder="$(dirname "$0")/../tests/web/firefox"
+    installed="$folder/node_modules/.package-lock.json"
+    if [ ! -f "$installed" ] || [ "$folder/package-lock.json" -nt "$installed" ]; then
+        echo "== setup: npm ci in tests/web/firefox"
+        (cd "$folder" && npm ci --no-audit --no-fund)
+    fi
+}
+if [ ${#missing[@]} -eq 0 ]; then
+    install_npm_packages
+    exit 0
+fi
 
 if ! command -v apt-get >/dev/null 2>&1; then
     echo "countdown needs these Debian packages, or your system's equivalents: ${missing[*]}" >&2
@@ -135,3 +159,4 @@ echo "== setup: apt-get update"
 echo "== setup: apt-get install"
 "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 echo "== setup: packages installed in $((SECONDS - started)) s"
+install_npm_packages

@@ -80,30 +80,39 @@ Module['page'] = (function () {
       releaseLock();
   }
 
-  function pageShown() {
-    if (document.visibilityState !== 'visible')
-      return;
+  // A frozen page's timers are all late when it resumes, whether or not it is shown yet (Chromium
+  // resumes a page before it shows it); a hidden page's are late when it is shown again.
+  function pageBack() {
     wakeAll();
     requestLock();
   }
   if (typeof document !== 'undefined') {
-    document.addEventListener('visibilitychange', pageShown);
-    document.addEventListener('resume', pageShown);
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'visible')
+        pageBack();
+    });
+    document.addEventListener('resume', pageBack);
   }
 
   // The encoder's map takes a tenth of a second to build. Asked for once the first window is shown, it
-  // is built while the page is idle, and the first tick that reads a Chinese text does not wait for it;
-  // asked for earlier, it would hold up the start, which has idle moments of its own.
+  // is built after the window's first frame, while the page is idle, and the first tick that reads a
+  // Chinese text does not wait for it; asked for earlier, it would hold up the start, which has idle
+  // moments of its own. Engines without idle callbacks (WebKit) build it in the task after the frame,
+  // not before it: the window is painted first.
   var prepared = false;
   function windowShown() {
     if (prepared)
       return;
     prepared = true;
-    (window.requestIdleCallback || setTimeout)(function () { Module['programText'].prepare(); });
+    requestAnimationFrame(function () {
+      (window.requestIdleCallback || setTimeout)(function () { Module['programText'].prepare(); });
+    });
   }
 
-  // A panel's title bar moves it; pressing anywhere on it brings it to the front.
+  // A panel's title bar moves it; pressing anywhere on it brings it to the front. Where the user
+  // leaves a window, by its title, it opens again.
   var front = 1;
+  var leftByUser = new Map();
   function raise(panel) {
     panel.style.zIndex = String(++front);
   }
@@ -123,6 +132,7 @@ Module['page'] = (function () {
         panel.style.top = top + 'px';
       }
       function end() {
+        leftByUser.set(panel.getAttribute('aria-label'), {left: panel.offsetLeft, top: panel.offsetTop});
         bar.removeEventListener('pointermove', move);
         bar.removeEventListener('pointerup', end);
         bar.removeEventListener('pointercancel', end);
@@ -131,6 +141,76 @@ Module['page'] = (function () {
       bar.addEventListener('pointerup', end);
       bar.addEventListener('pointercancel', end);
       event.preventDefault();
+    });
+  }
+
+  // A window opened from another opens where it leaves its opener in sight, as a window manager
+  // places it: to the right of the opener where the page has room, else below it, else cascaded by a
+  // title bar's height from the opener's corner, and kept on the page. A window the user has moved
+  // opens where it was left, its title bar kept on the page.
+  function placeBeside(panel, opener) {
+    var width = panel.offsetWidth, height = panel.offsetHeight;
+    var pageWidth = window.innerWidth, pageHeight = window.innerHeight;
+    var left, top;
+    var kept = leftByUser.get(panel.getAttribute('aria-label'));
+    if (kept) {
+      left = Math.min(Math.max(kept.left, 40 - width), pageWidth - 40);
+      top = Math.min(Math.max(kept.top, 0), pageHeight - 24);
+    } else if (!opener || opener.hidden) {
+      return;
+    } else {
+      var placed = besideOpener(width, height, opener, pageWidth, pageHeight);
+      left = placed[0];
+      top = placed[1];
+    }
+    panel.style.left = left + 'px';
+    panel.style.top = top + 'px';
+  }
+  function besideOpener(width, height, opener, pageWidth, pageHeight) {
+    var gap = 8;
+    var o = {left: opener.offsetLeft, top: opener.offsetTop,
+             right: opener.offsetLeft + opener.offsetWidth, bottom: opener.offsetTop + opener.offsetHeight};
+    var left, top;
+    if (o.right + gap + width <= pageWidth) {
+      left = o.right + gap;
+      top = Math.max(0, Math.min(o.top, pageHeight - height));
+    } else if (o.bottom + gap + height <= pageHeight) {
+      left = Math.max(0, Math.min(o.left, pageWidth - width));
+      top = o.bottom + gap;
+    } else {
+      var step = opener.firstElementChild ? opener.firstElementChild.offsetHeight : 28;
+      left = Math.max(0, Math.min(o.left + step, pageWidth - width));
+      top = Math.max(0, Math.min(o.top + step, pageHeight - height));
+    }
+    return [left, top];
+  }
+
+  // A check box's caption that wraps beyond its control's rectangle, or into the rectangle of another
+  // control where the two overlap, is drawn in the same face a little smaller, down to two thirds of
+  // its size, as the Win32 run time fits its captions; it never runs over the control below. Measured
+  // once the window is shown, when the page has laid it out.
+  function overlaps(a, b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+  function fitCaptions(client) {
+    var controls = Array.prototype.slice.call(client.children);
+    client.querySelectorAll('.check').forEach(function (control) {
+      var caption = control.lastElementChild;
+      var full = parseFloat(getComputedStyle(control).fontSize);
+      var size = full;
+      var others = controls.filter(function (other) { return other !== control && other.offsetHeight; })
+                           .map(function (other) { return other.getBoundingClientRect(); });
+      function spills() {
+        if (caption.offsetHeight > control.clientHeight || caption.scrollWidth > caption.clientWidth + 1)
+          return true;
+        var box = caption.getBoundingClientRect();
+        return others.some(function (other) { return overlaps(box, other); });
+      }
+      caption.style.fontSize = '';
+      while (spills() && size - 0.5 >= full * 2 / 3) {
+        size -= 0.5;
+        caption.style.fontSize = size + 'px';
+      }
     });
   }
 
@@ -386,9 +466,13 @@ Module['page'] = (function () {
     buttons.appendChild(ok);
     buttons.appendChild(cancel);
     form.appendChild(buttons);
-    // Enter confirms from anywhere but another button, also from the face list.
+    // Enter confirms from anywhere but another button, also from the face list. Esc cancels at once,
+    // the dialog's own doing: a suggestion list open under the size box would otherwise take the first.
     dialog.addEventListener('keydown', function (event) {
-      if (event.key === 'Enter' && !event.isComposing && event.target.tagName !== 'BUTTON') {
+      if (event.key === 'Escape' && !event.isComposing) {
+        event.preventDefault();
+        dialog.close('cancel');
+      } else if (event.key === 'Enter' && !event.isComposing && event.target.tagName !== 'BUTTON') {
         event.preventDefault();
         if (form.reportValidity())
           dialog.close('ok');
@@ -410,8 +494,15 @@ Module['page'] = (function () {
     });
     document.body.appendChild(dialog);
     dialog.returnValue = '';
+    // The keyboard starts on the face list. The dialog opens from a press on the line, and once that
+    // press is handled the browser moves the focus to where it landed, outside the dialog; so the face
+    // list takes it again after the press, unless the user has moved it within the dialog meanwhile.
     dialog.showModal();
     face.focus();
+    setTimeout(function () {
+      if (dialog.open && !dialog.contains(document.activeElement))
+        face.focus();
+    }, 0);
     return dialog;
   }
 
@@ -435,6 +526,8 @@ Module['page'] = (function () {
     keepAwake: keepAwake,
     raise: raise,
     makeMovable: makeMovable,
+    placeBeside: placeBeside,
+    fitCaptions: fitCaptions,
     watchSize: watchSize,
     maximise: maximise,
     restore: restore,

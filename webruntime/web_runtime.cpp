@@ -43,9 +43,12 @@ WebRuntime::~WebRuntime()
 
 std::unique_ptr<CoreWindow> WebRuntime::buildWindow(Window window, const WindowLayout& layout)
 {
-    // The page is the program: the start-up window stays as long as the tab.
-    const bool closable = startupWindow() != window;
-    return std::make_unique<WebWindow>(*this, window, layout, closable);
+    // The page is the program: the start-up window stays as long as the tab. Every other window
+    // opens from it.
+    const std::optional<Window> startup = startupWindow();
+    const bool closable = startup != window;
+    const val opener = closable && startup ? panelOf(*startup) : val::undefined();
+    return std::make_unique<WebWindow>(*this, window, layout, closable, opener);
 }
 
 std::unique_ptr<CoreControl> WebRuntime::buildControl(Window, CoreWindow& built, const ControlSpec& row)

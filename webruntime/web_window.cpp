@@ -7,8 +7,10 @@
 
 using emscripten::val;
 
-WebWindow::WebWindow(RuntimeCore& core, Window window, const WindowLayout& layout, bool closable)
-    : m_layout(layout), m_panel(CreateElement("section", "panel")), m_client(CreateElement("div", "client"))
+WebWindow::WebWindow(RuntimeCore& core, Window window, const WindowLayout& layout, bool closable,
+                     emscripten::val opener)
+    : m_layout(layout), m_opener(std::move(opener)), m_panel(CreateElement("section", "panel")),
+      m_client(CreateElement("div", "client"))
 {
     const std::string_view caption =
         layout.caption.empty() ? layout.presentation.untitledTitle : layout.caption;
@@ -60,6 +62,8 @@ void WebWindow::show()
 {
     m_shown = true;
     m_panel.set("hidden", false);
+    Page().call<void>("fitCaptions", m_client);
+    Page().call<void>("placeBeside", m_panel, m_opener);
     Page().call<void>("raise", m_panel);
     applyState();
     if (!m_layout.presentation.keepsDisplayAwakeBecause.empty())

@@ -2,7 +2,9 @@
 // A window of the program as a framed panel on the page: its title bar (which moves it, and closes it
 // unless it is the start-up window: the page itself is the program, and closing the tab ends it), its
 // client area at the table's place and size in CSS pixels, resizable with the browser's own grip when
-// the table says so. Maximised is full screen through the Fullscreen API, or the whole page where the
+// the table says so. A window opened from another opens beside it, where it leaves it in sight, or
+// where the user last left it; a check box's caption is fitted to its rectangle once the page has laid
+// the window out. Maximised is full screen through the Fullscreen API, or the whole page where the
 // browser refuses. A window shown to an audience keeps the screen awake while it is shown and hides
 // the pointer over the maximised line after 3 s without movement.
 
@@ -15,7 +17,10 @@ class RuntimeCore;
 
 class WebWindow : public CoreWindow {
 public:
-    WebWindow(RuntimeCore& core, Window window, const WindowLayout& layout, bool closable);
+    // `opener` is the panel of the window it opens from, which it opens beside; undefined for the
+    // start-up window, which opens at its table's place.
+    WebWindow(RuntimeCore& core, Window window, const WindowLayout& layout, bool closable,
+              emscripten::val opener);
     ~WebWindow() override;
 
     void show() override;
@@ -32,6 +37,7 @@ private:
     void applyState();
 
     const WindowLayout& m_layout;
+    emscripten::val m_opener;
     emscripten::val m_panel;
     emscripten::val m_client;
     emscripten::val m_sizeWatch = emscripten::val::undefined();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Screenshots of countdown.html in headless Chromium for the README: the settings window with the
-# countdown window beside it, the font dialog, and the full-screen line.
+# Screenshots of countdown.html in Chromium, Firefox and WebKit for the README and docs/: the settings
+# window with the countdown window beside it, the font dialog, and the full-screen line.
 #
 #   scripts/web/screenshots.sh [build folder, default build-web]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-web}
 cd tests/web
-/usr/bin/python3 screenshots.py "../../$build/webruntime/countdown.html" ../../docs
+for engine in chromium firefox webkit; do
+    /usr/bin/python3 screenshots.py "$engine" "../../$build/webruntime/countdown.html" ../../docs
+done

@@ -1,21 +1,30 @@
-"""countdown.html end to end, opened from disk in headless Chromium with the network off and driven as
-a screen reader user would find it: every control by its role and accessible name as the browser
-computes them. Each step names itself when it fails; the browser is ended whatever happens.
-Usage: drive_page.py countdown.html"""
+"""countdown.html end to end, opened from disk with nothing from the network, in one browser engine
+(engines.py: chromium, firefox or webkit), and driven as a screen reader user would find it: every
+control by its role and accessible name as that engine computes them. The cases are written once for
+every engine; where an engine cannot show a case, the case says so and is left out there. Each step
+names itself when it fails; the browser is ended whatever happens.
+Usage: drive_page.py ENGINE countdown.html"""
 
 import pathlib
 import re
 import sys
+import tempfile
 import time
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
+from engines import ENGINES, StepFailed, engine, find, wait_for
+from driving import check_cadence  # noqa: E402 (engines.py puts tests/lib on the path)
 
-from browser import StepFailed, check_cadence, chromium, page_errors, wait_for
+# Runs before the page's own script in the test copy of the page: it stands in for the screen wake
+# lock and counts what the page does with it, collects the page's uncaught errors (not every engine's
+# driver reads the console), lets a case hold back the page's timeouts as a browser throttles those
+# of a hidden page, and lets a case hide and show the page where the engine's driver cannot.
+PRELUDE = r"""
+window.pageErrors = [];
+addEventListener('error', function (e) { pageErrors.push(String(e.message)); });
+addEventListener('unhandledrejection', function (e) {
+  pageErrors.push('unhandled rejection: ' + String(e.reason && e.reason.message || e.reason));
+});
 
-# Stands in for the screen wake lock before the page loads, and counts what the page does with it.
-WAKE_LOCK = """
 window.wakeLog = {taken: 0, released: 0, held: 0};
 const fakeLock = {request: async function (type) {
   wakeLog.taken++; wakeLog.held++;
@@ -29,75 +38,81 @@ const fakeLock = {request: async function (type) {
   return sentinel;
 }};
 Object.defineProperty(Navigator.prototype, 'wakeLock', {get: () => fakeLock, configurable: true});
+
+// While held back, a timeout that comes due is put off by a minute, as a throttled page's would be.
+window.timerThrottle = {on: false, putOff: 0};
+(function () {
+  const realSet = window.setTimeout.bind(window), realClear = window.clearTimeout.bind(window);
+  const current = new Map();
+  window.setTimeout = function (callback, delay, ...rest) {
+    if (typeof callback !== 'function')
+      return realSet(callback, delay, ...rest);
+    let outer;
+    const fire = function () {
+      if (timerThrottle.on) {
+        timerThrottle.putOff++;
+        current.set(outer, realSet(fire, 60000));
+        return;
+      }
+      current.delete(outer);
+      callback(...rest);
+    };
+    outer = realSet(fire, delay);
+    current.set(outer, outer);
+    return outer;
+  };
+  window.clearTimeout = function (handle) {
+    realClear(current.has(handle) ? current.get(handle) : handle);
+    current.delete(handle);
+  };
+})();
+
+window.setPageHidden = function (hidden) {
+  Object.defineProperty(document, 'visibilityState', {get: () => hidden ? 'hidden' : 'visible', configurable: true});
+  Object.defineProperty(document, 'hidden', {get: () => hidden, configurable: true});
+  document.dispatchEvent(new Event('visibilitychange'));
+};
 """
 
-# Records each change of the countdown line that a person could see, with its time in seconds, in the
-# page itself; each call hands over what was recorded since the last one.
-LINE_RECORDER = """
-if (!window.lineRecord) {
-  window.lineRecord = {lines: [], last: null};
-  new MutationObserver(function () {
-    const label = document.querySelector('section[aria-label="倒计时"] [data-control="透明标签1"]');
-    const text = label && label.offsetParent ? label.textContent : null;
-    if (text !== null && text !== lineRecord.last)
-      lineRecord.lines.push([performance.now() / 1000, text]);
-    lineRecord.last = text;
-  }).observe(document.body, {childList: true, characterData: true, attributes: true, subtree: true});
-}
-const taken = lineRecord.lines;
-lineRecord.lines = [];
-return taken;
-"""
+LINE = 'section[aria-label="倒计时"] [data-control="透明标签1"]'
+
+
+def test_copy(page_file, folder):
+    """The page with the prelude as the first thing in its head, beside where it was built."""
+    html = page_file.read_text(encoding='utf-8')
+    copy = pathlib.Path(folder) / 'countdown.html'
+    copy.write_text(html.replace('<head>', '<head>\n<script>' + PRELUDE + '</script>', 1), encoding='utf-8')
+    return copy
 
 
 class Page:
-    def __init__(self, driver):
-        self.driver = driver
+    """The page as the cases use it, on top of one engine's commands."""
 
-    def control(self, role, name, seconds=5):
-        """The control with this role and accessible name in the page's accessibility tree."""
-        def probe():
-            document = self.driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})['root']
-            found = self.driver.execute_cdp_cmd('Accessibility.queryAXTree', {
-                'backendNodeId': document['backendNodeId'], 'accessibleName': name, 'role': role})['nodes']
-            found = [node for node in found if not node.get('ignored') and 'backendDOMNodeId' in node]
-            if not found:
-                return None
-            element = self.driver.execute_cdp_cmd('DOM.resolveNode', {'backendNodeId': found[0]['backendDOMNodeId']})
-            self.driver.execute_cdp_cmd('Runtime.callFunctionOn', {
-                'objectId': element['object']['objectId'],
-                'functionDeclaration': 'function () { document.querySelectorAll("[data-found]").forEach('
-                                       'e => e.removeAttribute("data-found")); this.setAttribute("data-found", ""); }'})
-            return self.driver.find_element(By.CSS_SELECTOR, '[data-found]')
-        return wait_for(seconds, f'a {role} named {name}', probe)
+    def __init__(self, browser):
+        self.browser = browser
 
-    def type(self, name, text, role='textbox'):
-        box = self.control(role, name)
-        box.clear()
-        box.send_keys(text)
+    def js(self, script, *args):
+        return self.browser.run(script, *args)
+
+    def control(self, roles, name, seconds=5):
+        return find(self.browser, roles, name, seconds)
+
+    def type(self, name, text, roles='textbox'):
+        self.browser.type(text, self.control(roles, name))
 
     def check(self, name, on):
-        box = self.control('checkbox', name)
-        if box.is_selected() != on:
-            box.click()
+        self.control('checkbox', name)
+        if self.js('return document.querySelector("[data-found]").checked') != on:
+            self.browser.click()
 
     def press(self, name):
-        self.control('button', name).click()
-
-    def ax_nodes(self):
-        return self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        self.control('button', name)
+        self.browser.click()
 
     def line(self):
-        """What a screen reader reads on the countdown window's display line."""
-        return self.driver.execute_script(
-            "const l = document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]');"
-            "return l && l.offsetParent ? l.textContent : null")
-
-    def spoken_line(self):
-        texts = [n['name']['value'] for n in self.ax_nodes()
-                 if not n.get('ignored') and n.get('role', {}).get('value') == 'StaticText'
-                 and n.get('name', {}).get('value')]
-        return texts
+        """The countdown window's display line while it is shown."""
+        return self.js("const l = document.querySelector(arguments[0]); return l && l.offsetParent ? l.textContent : null",
+                       LINE)
 
     def wait_line(self, seconds, what, pattern):
         try:
@@ -106,8 +121,14 @@ class Page:
             raise StepFailed(f'{failure}; the line shows {self.line()!r}') from None
 
     def countdown_open(self):
-        return self.driver.execute_script(
-            "return [...document.querySelectorAll('section.panel')].some(p => !p.hidden && p.getAttribute('aria-label') === '倒计时')")
+        return self.js("return [...document.querySelectorAll('section')].some("
+                       "p => !p.hidden && p.getAttribute('aria-label') === '倒计时')")
+
+    def panel_box(self, name):
+        """A window's frame on the page: [left, top, right, bottom]."""
+        return self.js("const r = [...document.querySelectorAll('section')].find("
+                       "p => !p.hidden && p.getAttribute('aria-label') === arguments[0]).getBoundingClientRect();"
+                       "return [r.left, r.top, r.right, r.bottom]", name)
 
     def start(self, hours='', minutes='', seconds='', before='', after='', done=''):
         self.type('时', hours)
@@ -118,188 +139,346 @@ class Page:
         self.type('倒计时完毕显示内容', done)
         self.press('设置')
 
-    def move_countdown_aside(self):
-        """Drags the countdown window by its title bar off the settings window, as a host would."""
-        bar = self.driver.find_element(By.CSS_SELECTOR, 'section[aria-label="倒计时"] .title-bar')
-        ActionChains(self.driver).drag_and_drop_by_offset(bar, 420, 0).perform()
-        wait_for(5, 'the countdown window moved aside', lambda: self.driver.execute_script(
-            "return document.querySelector('section[aria-label=\"倒计时\"]').offsetLeft >= 400"))
+    def drag_countdown(self, dx, dy):
+        """Drags the countdown window by its title bar, as a person would."""
+        left, top, _, _ = self.panel_box('倒计时')
+        x, y = left + 60, top + 12
+        self.browser.pointer([('down', x, y), ('move', x + dx / 2, y + dy / 2), ('up', x + dx, y + dy)])
+        wait_for(5, 'the countdown window dragged', lambda: abs(self.panel_box('倒计时')[0] - (left + dx)) <= 2)
 
     def close_countdown(self):
         self.press('关闭')
         wait_for(5, 'the countdown window closed', lambda: not self.countdown_open())
+
+    def settings_reachable(self):
+        """Whether 设置 is what a click at its middle would reach: nothing covers it."""
+        return self.js("const b = [...document.querySelectorAll('button')].find(e => e.textContent === '设置');"
+                       "const r = b.getBoundingClientRect();"
+                       "return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === b")
+
+    def dialog_open(self):
+        return self.js('return !!document.querySelector("dialog[open]")')
 
 
 def step(name):
     print(f'-- {name}', flush=True)
 
 
-def run(page_file):
-    with chromium() as driver:
-        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WAKE_LOCK})
-        driver.get(page_file.as_uri())
-        page = Page(driver)
-
-        step('the settings window is ready, each option met once by a screen reader')
-        page.control('button', '设置', seconds=20)
-        names = [n.get('name', {}).get('value') for n in page.ax_nodes() if not n.get('ignored')]
+def settings_window(page):
+    step('the settings window is ready, each option met once, every caption inside its control')
+    page.control('button', '设置', seconds=30)
+    for name in ('时', '分', '秒', '倒计时前内容', '倒计时后内容', '倒计时完毕显示内容'):
+        page.control('textbox', name)
+    for option in ('全屏倒计时', '倒计时完毕是否关闭倒计时页面', '倒计时完毕是否显示内容'):
+        page.control('checkbox', option)
+        # The caption is drawn beside the box and hidden from screen readers, which meet the option
+        # once, by the box's own name; the drawn caption keeps within the box's rectangle.
+        # Nor does it reach into another control's rectangle, where the window's rectangles overlap.
+        spill = page.js(
+            "const box = document.querySelector('[data-found]'), control = box.parentElement;"
+            "const caption = [...control.children].find(e => e !== box);"
+            "if (caption.getAttribute('aria-hidden') !== 'true') return 'the caption is read a second time';"
+            "const c = caption.getBoundingClientRect(), r = control.getBoundingClientRect();"
+            "const where = (b) => `${b.top}..${b.bottom} × ${b.left}..${b.right}`;"
+            "if (c.bottom > r.bottom + 0.5 || c.right > r.right + 0.5 || c.top < r.top - 0.5)"
+            "  return `caption ${where(c)} outside ${where(r)}`;"
+            "for (const other of control.parentElement.children) {"
+            "  const o = other.getBoundingClientRect();"
+            "  if (other !== control && o.height && c.left < o.right && o.left < c.right && c.top < o.bottom && o.top < c.bottom)"
+            "    return `caption ${where(c)} over the control at ${where(o)}`;"
+            "}"
+            "return ''")
+        if spill:
+            raise StepFailed(f'{option}: {spill}')
+    texts = page.browser.accessible_texts()
+    if texts is not None:
         for option in ('全屏倒计时', '倒计时完毕是否关闭倒计时页面', '倒计时完毕是否显示内容'):
-            if names.count(option) != 1:
-                raise StepFailed(f'{option} is met {names.count(option)} times in the accessibility tree')
-        for name in ('时', '分', '秒', '倒计时前内容', '倒计时后内容', '倒计时完毕显示内容'):
-            page.control('textbox', name)
+            if texts.count(option) != 1:
+                raise StepFailed(f'{option} is met {texts.count(option)} times in the accessibility tree')
 
-        step('a number box refuses a letter, a second sign and a decimal point, and takes full-width digits')
-        for typed, kept in (('1a2', '12'), ('--3', '-3'), ('4.5', '45'), ('\u3000１２\u3000', '\u3000１２\u3000')):
-            page.type('秒', typed)
-            value = page.control('textbox', '秒').get_attribute('value')
-            if value != kept:
-                raise StepFailed(f'typing {typed!r} left {value!r}, not {kept!r}')
+    step('a number box refuses a letter, a second sign and a decimal point, and takes full-width digits')
+    for typed, kept in (('1a2', '12'), ('--3', '-3'), ('4.5', '45'), ('\u3000１２\u3000', '\u3000１２\u3000')):
+        page.type('秒', typed)
+        value = page.js('return document.querySelector("[data-found]").value')
+        if value != kept:
+            raise StepFailed(f'typing {typed!r} left {value!r}, not {kept!r}')
 
-        step('a length in ASCII and full-width digits with texts around it')
-        page.start(hours='0', minutes='１', seconds='2', before='距离下课还有', after='，请准备')
-        page.wait_line(5, 'the line 距离下课还有0时1分1秒，请准备', r'^距离下课还有0时1分1秒，请准备$')
-        if not any('距离下课还有0时1分' in text for text in page.spoken_line()):
-            raise StepFailed('the line is not what the accessibility tree reads')
-        page.move_countdown_aside()
-        if driver.execute_script('return wakeLog.held') != 1:
-            raise StepFailed(f'the wake lock is not held while the window is open: {driver.execute_script("return wakeLog")}')
 
-        step('a restart while running starts the new length in the same window')
-        page.start(minutes='1', seconds='1', before='', after='')
-        page.wait_line(5, 'the borrow 0时0分60秒', r'^0时0分60秒$')
-        if driver.execute_script("return document.querySelectorAll('section.panel[aria-label=\"倒计时\"]').length") != 1:
-            raise StepFailed('a second countdown window was built')
+def opening_beside(page):
+    step('the countdown window opens beside the settings window, covering none of its controls')
+    page.start(hours='0', minutes='１', seconds='2', before='距离下课还有', after='，请准备')
+    page.wait_line(5, 'the line 距离下课还有0时1分1秒，请准备', r'^距离下课还有0时1分1秒，请准备$')
+    texts = page.browser.accessible_texts()
+    if texts is not None and not any('距离下课还有0时1分' in text for text in texts):
+        raise StepFailed('the line is not what the accessibility tree reads')
+    settings, countdown = page.panel_box('倒计时设置'), page.panel_box('倒计时')
+    covered = (countdown[0] < settings[2] and settings[0] < countdown[2]
+               and countdown[1] < settings[3] and settings[1] < countdown[3])
+    if covered:
+        raise StepFailed(f'the countdown window {countdown} lies over the settings window {settings}')
+    if countdown[2] > page.js('return innerWidth') or countdown[3] > page.js('return innerHeight'):
+        raise StepFailed(f'the countdown window {countdown} is not wholly on the page')
+    if page.js('return wakeLog.held') != 1:
+        raise StepFailed(f'the wake lock is not held while the window is open: {page.js("return wakeLog")}')
 
-        step('the font dialog, confirmed and cancelled')
-        label = driver.find_element(By.CSS_SELECTOR, 'section[aria-label="倒计时"] [data-control="透明标签1"]')
-        label.click()
+    step('on a smaller page it opens below the settings window, on a smaller one still cascaded, always on the page')
+    page.close_countdown()
+    for width, height, where in ((700, 1060, 'below'), (620, 720, 'cascaded')):
+        page.browser.fit_viewport(width, height)
+        page.press('设置')
+        wait_for(5, 'the countdown window open', page.countdown_open)
+        settings, countdown = page.panel_box('倒计时设置'), page.panel_box('倒计时')
+        bar = page.js("return [...document.querySelectorAll('section')].find("
+                      "p => p.getAttribute('aria-label') === '倒计时设置').firstElementChild.offsetHeight")
+        placed = {'below': countdown[1] >= settings[3] and countdown[0] == settings[0],
+                  'cascaded': countdown[:2] == [settings[0] + bar, settings[1] + bar]}[where]
+        if not placed or countdown[2] > width or countdown[3] > height:
+            raise StepFailed(f'at {width}×{height} the countdown window {countdown} is not {where} '
+                             f'from the settings window {settings}, on the page')
+        page.close_countdown()
+    page.browser.fit_viewport(1280, 800)
+    page.start(minutes='1', seconds='2')
+    page.wait_line(5, 'the countdown running', r'^0时1分1秒$')
+
+    step('a restart while running starts the new length in the same window')
+    page.start(minutes='1', seconds='1', before='', after='')
+    page.wait_line(5, 'the borrow 0时0分60秒', r'^0时0分60秒$')
+    if page.js("return document.querySelectorAll('section[aria-label=\"倒计时\"]').length") != 1:
+        raise StepFailed('a second countdown window was built')
+
+    step('a dragged window opens again where it was left')
+    page.drag_countdown(40, 60)
+    dragged = page.panel_box('倒计时')
+    page.press('设置')
+    time.sleep(0.5)
+    if page.panel_box('倒计时')[:2] != dragged[:2]:
+        raise StepFailed(f'a second start moved the dragged window to {page.panel_box("倒计时")}')
+    page.close_countdown()
+    page.press('设置')
+    wait_for(5, 'the countdown window open again', page.countdown_open)
+    if page.panel_box('倒计时')[:2] != dragged[:2]:
+        raise StepFailed(f'the dragged window opened again at {page.panel_box("倒计时")}, not {dragged}')
+
+
+def font_dialog(page):
+    step('the font dialog takes the keyboard, confirms by OK and by Enter, and is cancelled by one Esc')
+    label_font = ("const s = getComputedStyle(document.querySelector(arguments[0]));"
+                  "return [s.fontSize, s.fontWeight]")
+
+    def open_dialog():
+        x, y = page.js('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                       'return [r.left + r.width / 2, r.top + r.height / 2]', LINE)
+        page.browser.pointer([('down', x, y), ('up', x, y)])
         page.control('dialog', '字体')
-        page.type('大小', '48', role='combobox')
-        page.control('checkbox', '粗体').click()
-        page.press('确定')
-        wait_for(5, 'the dialog closed', lambda: not driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'))
-        wait_for(5, 'the line in 48 px bold', lambda: label.value_of_css_property('font-size') == '48px'
-                 and label.value_of_css_property('font-weight') == '700')
-        label.click()
-        page.control('dialog', '字体')
-        page.type('大小', '20', role='combobox')
-        ActionChains(driver).send_keys(Keys.ESCAPE).perform()
-        wait_for(5, 'the dialog cancelled by Esc', lambda: not driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'))
-        time.sleep(0.3)
-        if label.value_of_css_property('font-size') != '48px':
-            raise StepFailed('a cancelled dialog changed the line')
-        label.click()
-        page.type('大小', '30', role='combobox')
-        page.control('combobox', '大小').send_keys(Keys.ENTER)
-        wait_for(5, 'Enter confirmed the dialog at 30 px', lambda: label.value_of_css_property('font-size') == '30px')
+        # Where the keyboard is when the dialog opens: on its face list, so typing a letter picks a face.
+        wait_for(3, 'the face list focused', lambda: page.js(
+            "const a = document.activeElement; return !!a && a.tagName === 'SELECT' && a.closest('dialog[open]') !== null"))
+
+    size_roles = ('combobox', 'spinbutton', 'textbox')
+    open_dialog()
+    page.type('大小', '48', roles=size_roles)
+    page.control('checkbox', '粗体')
+    page.browser.click()
+    page.press('确定')
+    wait_for(5, 'the dialog closed', lambda: not page.dialog_open())
+    wait_for(5, 'the line in 48 px bold', lambda: page.js(label_font, LINE) in (['48px', '700'], ['48px', 'bold']))
+
+    open_dialog()
+    page.type('大小', '20', roles=size_roles)
+    page.browser.key('Escape')
+    wait_for(3, 'the dialog cancelled by one Esc after typing a size', lambda: not page.dialog_open())
+    time.sleep(0.3)
+    if page.js(label_font, LINE)[0] != '48px':
+        raise StepFailed('a cancelled dialog changed the line')
+
+    open_dialog()
+    page.type('大小', '30', roles=size_roles)
+    page.browser.key('Enter')
+    wait_for(5, 'Enter confirmed the dialog at 30 px', lambda: page.js(label_font, LINE)[0] == '30px')
+    page.close_countdown()
+    wait_for(5, 'the wake lock released when the window closed',
+             lambda: page.js('return wakeLog.held === 0 && wakeLog.released >= 1'))
+
+
+def texts_and_completion(page):
+    step('characters outside GBK are kept')
+    page.start(minutes='5', before='𠮷野家😀', after='䶮')
+    page.wait_line(5, 'the line with 𠮷, 😀 and 䶮', r'^𠮷野家😀0时4分\d+秒䶮$')
+    page.close_countdown()
+
+    step('done: the window closes itself')
+    page.check('倒计时完毕是否关闭倒计时页面', True)
+    page.start(seconds='2')
+    wait_for(3, 'the countdown window open', page.countdown_open)
+    wait_for(8, 'the countdown window closed when done', lambda: not page.countdown_open())
+    page.check('倒计时完毕是否关闭倒计时页面', False)
+
+    step('done: the completion text shows')
+    page.check('倒计时完毕是否显示内容', True)
+    page.start(seconds='2', done='下课了 🎉')
+    page.wait_line(8, 'the completion text', r'^下课了 🎉$')
+    page.close_countdown()
+    page.check('倒计时完毕是否显示内容', False)
+
+    step('done: without either option the zero line stays')
+    page.start(seconds='1')
+    page.wait_line(6, 'the zero line', r'^0时0分0秒$')
+    time.sleep(1.5)
+    if page.line() != '0时0分0秒' or not page.countdown_open():
+        raise StepFailed(f'the zero line did not stay: {page.line()!r}')
+    page.close_countdown()
+
+
+# Records each change of the countdown line that a person could see, with its time in seconds, in the
+# page itself; each call hands over what was recorded since the last one.
+LINE_RECORDER = """
+if (!window.lineRecord) {
+  window.lineRecord = {lines: [], last: null};
+  new MutationObserver(function () {
+    const label = document.querySelector(arguments[0]);
+    const text = label && label.offsetParent ? label.textContent : null;
+    if (text !== null && text !== lineRecord.last)
+      lineRecord.lines.push([performance.now() / 1000, text]);
+    lineRecord.last = text;
+  }.bind(null, arguments[0])).observe(document.body, {childList: true, characterData: true, attributes: true, subtree: true});
+}
+const taken = lineRecord.lines;
+lineRecord.lines = [];
+return taken;
+"""
+
+
+def cadence(page):
+    step('every second shown once, in order, in countdowns run one after another')
+    page.type('秒', '4')
+    for number in range(1, 21):
+        page.js(LINE_RECORDER, LINE)
+        page.press('设置')
+        page.wait_line(10, f'run {number}: the zero line', r'^0时0分0秒$')
+        check_cadence(number, page.js(LINE_RECORDER, LINE), 4)
         page.close_countdown()
-        wait_for(5, 'the wake lock released when the window closed',
-                 lambda: driver.execute_script('return wakeLog.held === 0 && wakeLog.released >= 1'))
 
-        step('characters outside GBK are kept')
-        page.start(minutes='5', before='𠮷野家😀', after='䶮')
-        page.wait_line(5, 'the line with 𠮷, 😀 and 䶮', r'^𠮷野家😀0时4分\d+秒䶮$')
-        page.close_countdown()
 
-        step('done: the window closes itself')
-        page.check('倒计时完毕是否关闭倒计时页面', True)
-        page.start(seconds='2')
-        wait_for(3, 'the countdown window open', page.countdown_open)
-        page.move_countdown_aside()
-        wait_for(8, 'the countdown window closed when done', lambda: not page.countdown_open())
-        page.check('倒计时完毕是否关闭倒计时页面', False)
+# The countdown window over the whole screen: full screen, or where the browser refuses full screen
+# (headless Firefox does), the whole page.
+FULL = ("const p = [...document.querySelectorAll('section')].find(p => !p.hidden && p.getAttribute('aria-label') === '倒计时');"
+        "if (!p) return false;"
+        "if (document.fullscreenElement) return document.fullscreenElement === p;"
+        "const r = p.getBoundingClientRect();"
+        "return r.left <= 0 && r.top <= 0 && r.right >= innerWidth && r.bottom >= innerHeight")
 
-        step('done: the completion text shows')
-        page.check('倒计时完毕是否显示内容', True)
-        page.start(seconds='2', done='下课了 🎉')
-        page.move_countdown_aside()
-        page.wait_line(8, 'the completion text', r'^下课了 🎉$')
-        page.close_countdown()
-        page.check('倒计时完毕是否显示内容', False)
 
-        step('done: without either option the zero line stays')
-        page.start(seconds='1')
-        page.move_countdown_aside()
-        page.wait_line(6, 'the zero line', r'^0时0分0秒$')
-        time.sleep(1.5)
-        if page.line() != '0时0分0秒' or not page.countdown_open():
-            raise StepFailed(f'the zero line did not stay: {page.line()!r}')
-        page.close_countdown()
+def full_screen(page):
+    step('full screen: the window fills the screen, leaving full screen returns it')
+    page.check('全屏倒计时', True)
+    page.start(minutes='3')
+    wait_for(5, 'the countdown window full screen', lambda: page.js(FULL))
+    wait_for(5, 'the line as wide as the screen', lambda: page.js(
+        "return document.querySelector(arguments[0]).offsetWidth === window.innerWidth", LINE))
+    line_cursor = "return getComputedStyle(document.querySelector(arguments[0])).cursor"
+    wait_for(6, 'the pointer hidden over the full-screen line after 3 s without movement',
+             lambda: page.js(line_cursor, LINE) == 'none')
+    middle = page.js('return [innerWidth / 2, innerHeight / 2]')
+    page.browser.pointer([('move', middle[0], middle[1]), ('move', middle[0] + 5, middle[1] + 5)])
+    wait_for(2, 'the pointer shown again when moved', lambda: page.js(line_cursor, LINE) != 'none')
+    # A headless browser has no frame to take Esc; the page is left full screen the way the browser's
+    # own control leaves it. The page that fills the page itself leaves it on Esc.
+    if page.js('return !!document.fullscreenElement'):
+        page.js('document.exitFullscreen()')
+    else:
+        page.browser.key('Escape')
+    wait_for(5, 'full screen left', lambda: not page.js(FULL))
+    wait_for(5, 'the line back at the window size', lambda: page.js(
+        "return document.querySelector(arguments[0]).offsetWidth < window.innerWidth", LINE))
+    page.close_countdown()
 
-        step('every second shown once, in order, in countdowns run one after another')
-        page.type('秒', '4')
-        for run in range(1, 21):
-            driver.execute_script(LINE_RECORDER)
-            page.press('设置')
-            page.wait_line(10, f'run {run}: the zero line', r'^0时0分0秒$')
-            check_cadence(run, driver.execute_script(LINE_RECORDER), 4)
-            page.close_countdown()
+    # Closed while full screen, the window takes full screen with it: the settings window is shown and
+    # takes clicks again.
+    step('full screen left when the user closes the full-screen window')
+    page.start(minutes='3')
+    wait_for(5, 'the countdown window full screen', lambda: page.js(FULL))
+    # Its title bar is off screen while it is full screen; its close button is pressed as the
+    # keyboard would press it.
+    page.js("[...document.querySelectorAll('section')].find(p => p.getAttribute('aria-label') === '倒计时')"
+            ".querySelector('button[aria-label=\"关闭\"]').click()")
+    wait_for(5, 'the countdown window closed', lambda: not page.countdown_open())
+    wait_for(5, 'full screen left with it', lambda: page.js('return !document.fullscreenElement'))
+    wait_for(5, 'the settings window reachable again', page.settings_reachable)
 
-        step('full screen: the window fills the screen, leaving full screen returns it')
-        page.check('全屏倒计时', True)
-        page.start(minutes='3')
-        wait_for(5, 'the countdown window full screen', lambda: driver.execute_script(
-            "return document.fullscreenElement && document.fullscreenElement.getAttribute('aria-label') === '倒计时'"))
-        wait_for(5, 'the line as wide as the screen', lambda: driver.execute_script(
-            "return document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]').offsetWidth === window.innerWidth"))
-        line_cursor = ("return getComputedStyle(document.querySelector("
-                       "'section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]')).cursor")
-        wait_for(6, 'the pointer hidden over the full-screen line after 3 s without movement',
-                 lambda: driver.execute_script(line_cursor) == 'none')
-        ActionChains(driver).move_by_offset(5, 5).perform()
-        wait_for(2, 'the pointer shown again when moved', lambda: driver.execute_script(line_cursor) != 'none')
-        # Headless Chromium has no browser frame to take Esc; the page is left full screen the way the
-        # browser's own control leaves it.
-        driver.execute_script('document.exitFullscreen()')
-        wait_for(5, 'full screen left', lambda: driver.execute_script('return !document.fullscreenElement'))
-        wait_for(5, 'the line back at the window size', lambda: driver.execute_script(
-            "return document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]').offsetWidth < window.innerWidth"))
-        page.move_countdown_aside()
-        page.close_countdown()
-        page.check('全屏倒计时', False)
+    step('full screen left when the window closes itself at zero')
+    page.check('倒计时完毕是否关闭倒计时页面', True)
+    page.start(seconds='2')
+    wait_for(5, 'the countdown window full screen', lambda: page.js(FULL))
+    wait_for(8, 'the countdown window closed when done', lambda: not page.countdown_open())
+    wait_for(5, 'full screen left with it', lambda: page.js('return !document.fullscreenElement'))
+    wait_for(5, 'the settings window reachable again', page.settings_reachable)
+    page.check('倒计时完毕是否关闭倒计时页面', False)
+    page.check('全屏倒计时', False)
 
-        step('a page frozen for several seconds shows the right line at the next refresh')
-        page.start(minutes='5')
-        page.wait_line(5, 'the countdown running', r'^0时4分59秒$')
-        shown_at = time.monotonic()
-        driver.execute_script(
-            "window.lines = []; new MutationObserver(() => lines.push([Date.now(), document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]').textContent]))"
-            ".observe(document.querySelector('section[aria-label=\"倒计时\"] [data-control=\"透明标签1\"]'), {childList: true, characterData: true, subtree: true})")
-        frozen_at = driver.execute_script('return Date.now()')
-        driver.execute_cdp_cmd('Page.setWebLifecycleState', {'state': 'frozen'})
-        time.sleep(5)
-        driver.execute_cdp_cmd('Page.setWebLifecycleState', {'state': 'active'})
-        resumed = time.monotonic()
-        after_freeze = 'return lines.filter(l => l[0] > arguments[0]).map(l => l[1])'
-        first = wait_for(3, 'a refresh after the page was frozen',
-                         lambda: (driver.execute_script(after_freeze, frozen_at) or [None])[0])
-        expected = 59 - round(resumed - shown_at)
-        seconds = int(re.search(r'4分(\d+)秒', first).group(1))
-        if abs(seconds - expected) > 1:
-            raise StepFailed(f'after the freeze the line showed {first!r}, expected about 4分{expected}秒')
-        time.sleep(0.5)
-        lines = driver.execute_script(after_freeze, frozen_at)
-        if len(lines) > 1:
-            raise StepFailed(f'a burst of lines after the freeze: {lines}')
-        # DevTools' DOM commands stop answering after a lifecycle change, so this press is found by its
-        # place in the window's title bar rather than in the accessibility tree.
-        driver.find_element(By.CSS_SELECTOR, 'section[aria-label="倒计时"] .close').click()
-        wait_for(5, 'the countdown window closed', lambda: not page.countdown_open())
+
+def hidden_page(page):
+    """A page that is frozen (Chromium) or hidden catches up at once when it comes back: its timers,
+    held back by a minute as a browser throttles a hidden page's, are woken when it is shown."""
+    step('a page hidden for several seconds shows the right line at the next refresh after it is shown')
+    page.start(minutes='5')
+    page.wait_line(5, 'the countdown running', r'^0时4分59秒$')
+    shown_at = time.monotonic()
+    page.js("window.lines = []; new MutationObserver(() => lines.push([performance.now(), document.querySelector(arguments[0]).textContent]))"
+            ".observe(document.querySelector(arguments[0]), {childList: true, characterData: true, subtree: true})", LINE)
+    went = page.js('timerThrottle.on = true; return performance.now()')
+    if page.browser.freeze(4):
+        came_back = page.js('timerThrottle.on = false; return performance.now()')
+    else:
+        page.js('setPageHidden(true)')
+        time.sleep(4)
+        came_back = page.js('timerThrottle.on = false; setPageHidden(false); return performance.now()')
+    resumed = time.monotonic()
+    if not page.js('return timerThrottle.putOff'):
+        raise StepFailed('no timeout came due while the page was away; the case shows nothing')
+    after = 'return lines.filter(l => l[0] >= arguments[0])'
+    time.sleep(1.5)
+    lines = page.js(after, went)
+    if not lines or lines[0][0] > came_back + 1000:
+        raise StepFailed(f'no refresh within a second of the page coming back: {lines}')
+    expected = 59 - round(resumed - shown_at)
+    seconds = int(re.search(r'4分(\d+)秒', lines[0][1]).group(1))
+    if abs(seconds - expected) > 1:
+        raise StepFailed(f'after coming back the line showed {lines[0][1]!r}, expected about 4分{expected}秒')
+    burst = [line for line in lines if line[0] < lines[0][0] + 500]
+    if len(burst) > 1:
+        raise StepFailed(f'a burst of lines after coming back: {burst}')
+    page.close_countdown()
+
+
+def run(engine_name, page_file):
+    with tempfile.TemporaryDirectory() as folder, engine(engine_name) as browser:
+        browser.open(test_copy(page_file, folder).as_uri())
+        page = Page(browser)
+        settings_window(page)
+        opening_beside(page)
+        font_dialog(page)
+        texts_and_completion(page)
+        cadence(page)
+        full_screen(page)
+        hidden_page(page)
 
         step('no page error')
-        errors = page_errors(driver)
+        errors = page.js('return pageErrors') + browser.errors()
         if errors:
             raise StepFailed(f'page errors: {errors}')
 
 
 def main():
+    engine_name, page_file = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
+    if engine_name not in ENGINES:
+        print(f'usage: drive_page.py {"|".join(ENGINES)} countdown.html', file=sys.stderr)
+        return 2
     try:
-        run(pathlib.Path(sys.argv[1]).resolve())
+        run(engine_name, page_file)
     except StepFailed as failure:
-        print(f'FAILED: {failure}', flush=True)
+        print(f'FAILED ({engine_name}): {failure}', flush=True)
         return 1
-    print('PASSED')
+    print(f'PASSED ({engine_name})')
     return 0
 
 

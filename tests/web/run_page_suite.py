@@ -1,11 +1,12 @@
-"""Runs a GoogleTest suite built into a page in headless Chromium and reports as the suite would on a
-terminal: its output, and its exit code as this script's. Usage: run_page_suite.py SUITE.js"""
+"""Runs a GoogleTest suite built into a page in one browser engine (engines.py: chromium, firefox or
+webkit) and reports as the suite would on a terminal: its output, and its exit code as this script's.
+Usage: run_page_suite.py ENGINE SUITE.js"""
 
 import pathlib
 import sys
 import tempfile
 
-from browser import StepFailed, chromium, wait_for
+from engines import ENGINES, StepFailed, engine, wait_for
 
 PAGE = """<!DOCTYPE html>
 <html lang="zh-CN"><head><meta charset="utf-8"><style>{style}</style></head><body>
@@ -21,29 +22,32 @@ window.addEventListener('error', function (e) {{ lines.push('page error: ' + e.m
 
 
 def main():
-    script = pathlib.Path(sys.argv[1]).resolve()
+    engine_name, script = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
+    if engine_name not in ENGINES:
+        print(f'usage: run_page_suite.py {"|".join(ENGINES)} SUITE.js', file=sys.stderr)
+        return 2
     style = (pathlib.Path(__file__).resolve().parents[2] / 'webruntime' / 'page.css').read_text(encoding='utf-8')
     with tempfile.TemporaryDirectory() as folder:
         page = pathlib.Path(folder) / 'suite.html'
         page.write_text(PAGE.format(style=style, script=script.as_uri()), encoding='utf-8')
-        with chromium() as driver:
-            driver.get(page.as_uri())
+        with engine(engine_name) as browser:
+            browser.open(page.as_uri())
             shown = 0
             try:
                 def finished():
                     nonlocal shown
-                    lines = driver.execute_script('return lines.slice(arguments[0])', shown)
+                    lines = browser.run('return lines.slice(arguments[0])', shown)
                     for line in lines:
                         print(line, flush=True)
                     shown += len(lines)
-                    return driver.execute_script('return window.suiteResult !== undefined')
+                    return browser.run('return window.suiteResult !== undefined')
                 wait_for(600, 'the suite finished', finished, interval=0.2)
             except StepFailed as failure:
-                print(f'FAILED: {failure}')
+                print(f'FAILED ({engine_name}): {failure}')
                 return 1
-            for line in driver.execute_script('return lines.slice(arguments[0])', shown):
+            for line in browser.run('return lines.slice(arguments[0])', shown):
                 print(line)
-            return 0 if driver.execute_script('return window.suiteResult') == 0 else 1
+            return 0 if browser.run('return window.suiteResult') == 0 else 1
 
 
 if __name__ == '__main__':

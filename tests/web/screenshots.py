@@ -1,40 +1,44 @@
-"""Poses countdown.html in headless Chromium and saves the README's screenshots: both windows, the font
-dialog, and the full-screen line. Usage: screenshots.py countdown.html DOCS_FOLDER"""
+"""Poses countdown.html in one browser engine and saves its screenshots for the README and docs/: both
+windows, the font dialog, and the full-screen line, as docs/web-ENGINE-windows.png and so on.
+Usage: screenshots.py ENGINE countdown.html DOCS_FOLDER"""
 
 import pathlib
 import sys
+import tempfile
 import time
 
-from selenium.webdriver.common.by import By
-
-from browser import chromium, wait_for
-from drive_page import Page
+from drive_page import FULL, LINE, Page, test_copy
+from engines import engine, wait_for
 
 
 def main():
-    page_file = pathlib.Path(sys.argv[1]).resolve()
-    docs = pathlib.Path(sys.argv[2]).resolve()
-    with chromium(width=1000, height=820) as driver:
-        driver.get(page_file.as_uri())
-        page = Page(driver)
-        page.control('button', '设置', seconds=20)
-        page.start(minutes='5', before='距离下课还有', after='')
-        page.move_countdown_aside()
-        page.wait_line(5, 'the countdown running', r'^距离下课还有0时4分59秒$')
-        driver.save_screenshot(str(docs / 'web-windows.png'))
-        driver.find_element(By.CSS_SELECTOR, 'section[aria-label="倒计时"] [data-control="透明标签1"]').click()
-        page.control('dialog', '字体')
-        time.sleep(0.5)
-        driver.save_screenshot(str(docs / 'web-font-dialog.png'))
-    with chromium(width=1280, height=860) as driver:
-        driver.get(page_file.as_uri())
-        page = Page(driver)
-        page.control('button', '设置', seconds=20)
-        page.check('全屏倒计时', True)
-        page.start(minutes='45', before='距离下课还有', after='')
-        wait_for(5, 'full screen', lambda: driver.execute_script('return !!document.fullscreenElement'))
-        page.wait_line(5, 'the countdown running', r'0时44分59秒')
-        driver.save_screenshot(str(docs / 'web-fullscreen.png'))
+    engine_name = sys.argv[1]
+    page_file = pathlib.Path(sys.argv[2]).resolve()
+    docs = pathlib.Path(sys.argv[3]).resolve()
+    with tempfile.TemporaryDirectory() as folder:
+        copy = test_copy(page_file, folder)
+        with engine(engine_name, width=1000, height=820) as browser:
+            browser.open(copy.as_uri())
+            page = Page(browser)
+            page.control('button', '设置', seconds=30)
+            page.start(minutes='5', before='距离下课还有', after='')
+            page.wait_line(5, 'the countdown running', r'^距离下课还有0时4分59秒$')
+            browser.screenshot(docs / f'web-{engine_name}-windows.png')
+            x, y = page.js('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                           'return [r.left + r.width / 2, r.top + r.height / 2]', LINE)
+            browser.pointer([('down', x, y), ('up', x, y)])
+            page.control('dialog', '字体')
+            time.sleep(0.5)
+            browser.screenshot(docs / f'web-{engine_name}-font-dialog.png')
+        with engine(engine_name, width=1280, height=860) as browser:
+            browser.open(copy.as_uri())
+            page = Page(browser)
+            page.control('button', '设置', seconds=30)
+            page.check('全屏倒计时', True)
+            page.start(minutes='45', before='距离下课还有', after='')
+            wait_for(5, 'full screen', lambda: page.js(FULL))
+            page.wait_line(5, 'the countdown running', r'0时44分59秒')
+            browser.screenshot(docs / f'web-{engine_name}-fullscreen.png')
 
 
 if __name__ == '__main__':
