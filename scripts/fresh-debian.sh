@@ -32,15 +32,18 @@ runs=${3:-1}
 which=${4:-both}
 [ "$(id -u)" -eq 0 ] || { echo "fresh-debian: run it as root (debootstrap, mount and chroot need it)" >&2; exit 1; }
 
-# The Debian archive that this machine's apt uses (a mirror or a proxy where it has one), unless
-# DEBIAN_MIRROR names another; both releases are in every Debian archive.
-machine_archive() {
-    apt-get indextargets --format '$(REPO_URI) $(CODENAME)' 'Label: Debian' 'Target-Of: deb' 2>/dev/null |
-        awk '$2 !~ /-/ { print $1; exit }'
+# The Debian archive and security archive that this machine's apt uses (a mirror or a proxy where it
+# has one), unless DEBIAN_MIRROR and DEBIAN_SECURITY_MIRROR name others; both releases are in each.
+machine_archive() { # label
+    apt-get indextargets --format '$(REPO_URI) $(CODENAME)' "Label: $1" 'Target-Of: deb' 2>/dev/null |
+        awk '$2 !~ /-updates$/ { print $1; exit }'
 }
-mirror=${DEBIAN_MIRROR:-$(machine_archive)}
+mirror=${DEBIAN_MIRROR:-$(machine_archive Debian)}
 mirror=${mirror:-http://deb.debian.org/debian}
 mirror=${mirror%/}
+security_mirror=${DEBIAN_SECURITY_MIRROR:-$(machine_archive Debian-Security)}
+security_mirror=${security_mirror:-http://deb.debian.org/debian-security}
+security_mirror=${security_mirror%/}
 
 mounts=()
 unmount_all() {
@@ -73,6 +76,13 @@ base_of() { # codename: a minbase root of that release, made once and copied for
         debootstrap --variant=minbase --include=git,ca-certificates,sudo "$1" "$base" "$mirror" >&2
         touch "$base/.complete"
     fi
+    # As an installed system has them: the release's updates and security updates besides its own
+    # archive (the browser that the page's tests drive is updated there).
+    cat >"$base/etc/apt/sources.list" <<SOURCES
+deb $mirror $1 main
+deb $mirror $1-updates main
+deb $security_mirror $1-security main
+SOURCES
     echo "$base"
 }
 
