@@ -31,7 +31,7 @@ LSAN_OPTIONS="$lsan_options" UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== Windows: cross-built with MinGW-w64 and run under Wine"
 scripts/windows/test.sh
 
-echo "== In a browser: built with Emscripten, run under Node.js and headless Chromium"
+echo "== In a browser: built with Emscripten, run under Node.js and in Chromium, Firefox and WebKit"
 scripts/web/test.sh
 
 echo "== release files: the Windows files and the source archive built twice, compared"

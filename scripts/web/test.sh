@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser program and its tests with Debian's Emscripten (warnings as errors) and runs them
 # through CTest: the engine tests and the fake's contract row as WebAssembly under Node.js, the page's
-# own contract row and countdown.html end to end in headless Chromium.
+# own contract row and countdown.html end to end in Chromium, Firefox ESR and WebKitGTK.
 #
 #   scripts/web/test.sh [build folder, default build-web]
 set -euo pipefail
@@ -16,5 +16,5 @@ echo "== web: building in $build/ with Emscripten"
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCOUNTDOWN_WERROR=ON \
     -DCOUNTDOWN_TESTS=ON -DCOUNTDOWN_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j"$jobs"
-echo "== web: tests under Node.js and headless Chromium"
+echo "== web: tests under Node.js and in Chromium, Firefox and WebKit"
 ctest --test-dir "$build" --output-on-failure -j1
