@@ -1,32 +1,24 @@
 #pragma once
-// The font dialog's choice: what the dialog first offers (the display line's own look), then the last
-// confirmed choice, and the results the program reads. The dialog itself is an HTML <dialog> (page.js)
-// that exists only while it is shown; the handler waits for it in a loop of the page's events.
+// The font dialog control: an HTML <dialog> (page.js) that exists only while it is shown; the handler
+// waits for it in a loop of the page's events. The choice it starts from and the one it keeps are the
+// core's.
 
 #include "runtimecore/core_control.h"
-#include "runtimecore/font_styles.h"
-#include "shell/window_layout.h"
-#include "webruntime/program_text.h"
+#include "runtimecore/label_look.h"
 
 #include <emscripten/val.h>
-#include <string>
+#include <optional>
 
-class FontDialogChoice : public CoreControl {
+class FontDialogControl : public CoreControl {
 public:
-    explicit FontDialogChoice(const ControlSpec& row);
-    ~FontDialogChoice() override;
+    ~FontDialogControl() override;
 
-    // Shows the dialog and returns when the user closed it: DialogConfirmed with the choice taken, or 0.
-    std::int32_t show();
-
-    std::int32_t read(Property property, FontField field) const override;
-    std::optional<std::string> readText(Property property, FontField field) const override;
+    // Shows the dialog, offering this look first, and returns when the user closed it: the look the
+    // user confirmed, or nothing.
+    std::optional<LabelLook> show(const LabelLook& start);
+    // A dialog still open is cancelled.
     void close() override;
 
 private:
-    ProgramTextSlot m_face;
-    FontStyles m_styles;
-    std::int32_t m_colour = 0;
     emscripten::val m_shown = emscripten::val::undefined();
-    bool m_closed = false;
 };
