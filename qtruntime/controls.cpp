@@ -181,5 +181,6 @@ std::unique_ptr<QtControl> BuildControl(RuntimeCore& core, QWidget* window, cons
     case ControlKind::Timer:
         break;
     }
-    qFatal("countdown: no Qt control for this kind");
+    // The core keeps timers itself.
+    return nullptr;
 }

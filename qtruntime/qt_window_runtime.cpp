@@ -95,7 +95,7 @@ std::unique_ptr<CoreControl> QtWindowRuntime::buildControl(Window, CoreWindow& b
 {
     std::unique_ptr<QtControl> control = BuildControl(*this, qtWindow(built).widget(), row);
     // The font dialog's is no widget of the window.
-    if (QObject* object = control->object())
+    if (QObject* object = control ? control->object() : nullptr)
         qtWindow(built).place(object, row);
     return control;
 }

@@ -234,6 +234,12 @@ void RuntimeCore::OpenWindow(Window window)
             continue;
         }
         slot.built = buildControl(window, *built->window, row);
+        if (!slot.built) {
+            // A run time without this kind: the row reads as nothing rather than taking the program down.
+            std::fprintf(stderr, "countdown: no control of this kind for %.*s\n", static_cast<int>(row.name.size()),
+                         row.name.data());
+            slot.built = std::make_unique<CoreControl>();
+        }
         if (row.kind == ControlKind::TransparentLabel)
             slot.kept = std::make_unique<Label>(*slot.built, row);
         else if (row.kind == ControlKind::FontDialog)

@@ -11,7 +11,8 @@
 //                    is there to open beside)
 //  [ ] buildControl  one control of the row's kind at its rectangle, in its start state, chained for the
 //                    keyboard after the one built before it; its event goes to deliver() or
-//                    deliverMouse(); called in table order, for every kind but Timer
+//                    deliverMouse(); called in table order, for every kind but Timer; null for a kind
+//                    it lacks, which the core reports and reads as nothing
 //  [ ] CoreWindow    show, hide, client size, window state; its destructor takes the window down and
 //                    must not run the handler that is calling into it (a deferred deletion is fine)
 //  [ ] makeWakeUp    a one-shot wake-up for a timer of this window, calling the given routine from the

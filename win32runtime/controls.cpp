@@ -467,5 +467,6 @@ std::unique_ptr<Win32Control> BuildControl(Win32Window& window, const ControlSpe
     case ControlKind::Timer:
         break;
     }
+    // The core keeps timers itself.
     return nullptr;
 }
