@@ -14,7 +14,13 @@
 
 class Win32Harness : public ContractHarness {
 public:
-    ~Win32Harness() override { m_runtime.reset(); }
+    ~Win32Harness() override
+    {
+        KillTimer(nullptr, m_closedUnderTimer);
+        closedUnder = nullptr;
+        answering = nullptr;
+        m_runtime.reset();
+    }
 
     WindowRuntime& start(const WindowLayouts& windows) override
     {
@@ -62,10 +68,14 @@ public:
         AnswerNextFontDialog([this, answer](HWND dialog) {
             using namespace font_dialog_controls;
             if (answer.windowClosesFirst) {
+                // A dialog cancelled by its window's closing is taken down as soon as this returns. One
+                // still there a while later has outlived its window, and is answered so as not to hang.
                 m_runtime->CloseWindow(Window::CountdownWindow);
-                if (!IsWindow(dialog) || !IsWindowVisible(dialog))
-                    return;
-                dialogOutlivedItsWindow = true;
+                closedUnder = dialog;
+                answering = this;
+                KillTimer(nullptr, m_closedUnderTimer);
+                m_closedUnderTimer = SetTimer(nullptr, 0, 2000, answerOutlivingDialog);
+                return;
             }
             const auto setOption = [dialog](int id, bool on) {
                 const HWND option = GetDlgItem(dialog, id);
@@ -134,7 +144,20 @@ private:
         PostQuitMessage(1);
     }
 
+    static void CALLBACK answerOutlivingDialog(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        KillTimer(nullptr, timer);
+        if (!closedUnder || !IsWindow(closedUnder) || !answering)
+            return;
+        answering->dialogOutlivedItsWindow = true;
+        PostMessageW(std::exchange(closedUnder, nullptr), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+
     static inline Win32Harness* running = nullptr;
+    // The dialog whose window the program closed while it was open.
+    static inline HWND closedUnder = nullptr;
+    static inline Win32Harness* answering = nullptr;
+    UINT_PTR m_closedUnderTimer = 0;
     std::unique_ptr<Win32WindowRuntime> m_runtime;
     std::function<void()> m_step;
     bool m_rescued = false;
