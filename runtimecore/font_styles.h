@@ -13,6 +13,8 @@ struct FontStyles {
     std::int32_t italic = 0;
     std::int32_t underline = 0;
     std::int32_t strikeOut = 0;
+
+    friend bool operator==(const FontStyles&, const FontStyles&) = default;
 };
 
 // 0 for the face name (a text) and for no field.
