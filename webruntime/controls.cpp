@@ -6,6 +6,7 @@
 #include "shell/program_text.h"
 #include "webruntime/dom.h"
 #include "webruntime/font_dialog.h"
+#include "webruntime/page_bridge.h"
 #include "webruntime/page_events.h"
 #include "webruntime/program_text.h"
 
@@ -51,7 +52,7 @@ protected:
     void listen(const char* type, int id)
     {
         m_eventId = id;
-        Page().call<void>("listen", m_element, std::string(type), id);
+        PageListen(m_element, type, id);
     }
 
     val m_element;
@@ -235,7 +236,7 @@ public:
         place(m_element, row.rect);
         m_id = ++lastId();
         boxes()[m_id] = this;
-        Page().call<void>("reportEdits", m_element, m_id);
+        PageReportEdits(m_element, m_id);
         client.call<void>("appendChild", m_element);
     }
     ~TextBox() override { boxes().erase(m_id); }
@@ -253,14 +254,18 @@ public:
             return;
         m_element.set("value", PageString(text));
         m_content.reset();
-        if (m_element.hasOwnProperty("_accepted"))
-            m_element.call<void>("_accepted");
+        if (!m_takeWritten.isUndefined())
+            m_takeWritten();
     }
     static void edited(int id)
     {
         if (const auto box = boxes().find(id); box != boxes().end())
             box->second->m_content.reset();
     }
+
+protected:
+    // Tells the box's filter that the program wrote its text, which it takes as it is.
+    val m_takeWritten = val::undefined();
 
 private:
     static int& lastId()
@@ -284,7 +289,7 @@ public:
     {
         m_element.set("type", std::string("text"));
         m_element.set("autocomplete", std::string("off"));
-        Page().call<void>("filterNumbers", m_element);
+        m_takeWritten = PageFilterNumbers(m_element);
     }
 };
 
@@ -325,7 +330,7 @@ std::unique_ptr<CoreControl> BuildControl(RuntimeCore& core, val client, const C
     case ControlKind::TextEdit:
         return std::make_unique<TextBox>(client, row, CreateElement("textarea"));
     case ControlKind::FontDialog:
-        return std::make_unique<FontDialogChoice>(row);
+        return std::make_unique<FontDialog>(row);
     case ControlKind::Timer:
         break;
     }

@@ -9,11 +9,6 @@ inline emscripten::val Document()
     return emscripten::val::global("document");
 }
 
-inline emscripten::val Page()
-{
-    return emscripten::val::module_property("page");
-}
-
 inline emscripten::val CreateElement(const char* tag, const char* className = nullptr)
 {
     emscripten::val element = Document().call<emscripten::val>("createElement", std::string(tag));

@@ -4,6 +4,7 @@
 // events a browser raises for them.
 
 #include "tests/contract/contract_harness.h"
+#include "webruntime/page_bridge.h"
 #include "webruntime/page_events.h"
 #include "webruntime/web_runtime.h"
 
@@ -70,10 +71,10 @@ public:
             rescued = true;
             m_runtime->quitLoop();
         });
-        page().call<void>("post", stepId);
-        page().call<void>("wakeAfter", rescueId, static_cast<int>(patience.count()));
+        PagePost(stepId);
+        PageWakeAfter(rescueId, static_cast<int>(patience.count()));
         m_runtime->RunMessageLoop();
-        page().call<void>("dropWakeUp", rescueId);
+        PageDropWakeUp(rescueId);
         Events().forget(stepId);
         Events().forget(rescueId);
         return !rescued;
@@ -82,10 +83,10 @@ public:
     {
         bool passed = false;
         const int id = Events().listen([&passed](auto...) { passed = true; });
-        page().call<void>("wakeAfter", id, static_cast<int>(time.count()));
+        PageWakeAfter(id, static_cast<int>(time.count()));
         while (!passed)
             Events().waitAndDispatch();
-        page().call<void>("dropWakeUp", id);
+        PageDropWakeUp(id);
         Events().forget(id);
     }
     void answerNextDialog(const DialogAnswer& answer) override
@@ -117,7 +118,5 @@ public:
     }
 
 private:
-    static emscripten::val page() { return emscripten::val::module_property("page"); }
-
     std::unique_ptr<WebRuntime> m_runtime;
 };
