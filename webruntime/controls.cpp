@@ -104,13 +104,6 @@ public:
     }
 };
 
-std::string colourText(std::int32_t colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour) & 0xFFFFFFu);
-    return text;
-}
-
 // The face asked for, then the CJK faces, so that a line draws in a Hei-style face whatever it names.
 std::string fontFamily(const val& face)
 {
@@ -215,7 +208,7 @@ private:
         if (m_styles.strikeOut)
             lines += lines.empty() ? "line-through" : " line-through";
         style.set("textDecorationLine", lines.empty() ? std::string("none") : lines);
-        style.set("color", colourText(m_colour));
+        style.set("color", ColourText(m_colour));
     }
 
     Rect m_rect;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <emscripten/eventloop.h>
@@ -46,13 +45,6 @@ val button(const char* value, const char* caption)
     pressed.set("value", std::string(value));
     pressed.set("textContent", std::string(caption));
     return pressed;
-}
-
-std::string colourText(std::int32_t colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour) & 0xFFFFFFu);
-    return text;
 }
 
 std::int32_t* effect(FontStyles& styles, int index)
@@ -181,7 +173,7 @@ void FontDialog::build(const LabelLook& start)
 
     m_colourInput = row(m_form, "颜色：", CreateElement("input"));
     m_colourInput.set("type", std::string("color"));
-    m_colourInput.set("value", colourText(start.colour));
+    m_colourInput.set("value", ColourText(start.colour));
     setAttribute(m_colourInput, "aria-label", "颜色");
 
     val buttons = CreateElement("div", "buttons");
