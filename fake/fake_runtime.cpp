@@ -83,75 +83,64 @@ private:
     Window m_id;
 };
 
-// Every kind as one property store: the tests write what the user does straight into it.
+// Every kind as one store: the tests write what the user does straight into it, and read what the core
+// passed on to be shown. A property that the row's kind does not have fails the test.
 class FakeRuntime::BuiltControl : public CoreControl {
 public:
-    BuiltControl(FakeControl& control, const ControlSpec& row) : m_control(control), m_row(row) {}
-    std::int32_t read(Property property, FontField field) const override
+    BuiltControl(FakeRuntime& fake, FakeControl& control, const ControlSpec& row)
+        : m_fake(fake), m_control(control), m_row(row)
     {
-        switch (property) {
-        case Property::Checked:
-            return m_control.checked;
-        case Property::Width:
-            return m_control.width;
-        case Property::Height:
-            return m_control.height;
-        case Property::TextColour:
-            return m_control.textColour;
-        case Property::Font:
-            if (field != FontField::FaceName && field != FontField::None)
-                return FontFieldValue(m_control.font.styles(), field);
-            [[fallthrough]];
-        default:
-            ADD_FAILURE() << m_row.name << " has no integer " << propertyName(property);
-            return 0;
-        }
     }
-    std::optional<std::string> readText(Property property, FontField field) const override
+    std::int32_t read(Property property, FontField) const override
     {
-        if (property == Property::Font && field == FontField::FaceName)
-            return m_control.font.faceName;
+        logRead(property);
+        if (m_row.kind == ControlKind::CheckBox && property == Property::Checked)
+            return m_control.checked;
+        ADD_FAILURE() << m_row.name << " has no integer " << propertyName(property);
+        return 0;
+    }
+    std::optional<std::string> readText(Property property, FontField) const override
+    {
+        logRead(property);
+        if (!isBox() || property != Property::Content) {
+            ADD_FAILURE() << m_row.name << " has no text " << propertyName(property);
+            return std::nullopt;
+        }
         // An empty box reads as an absent text, the harder case for its reader.
         if (m_control.text.empty())
             return std::nullopt;
         return m_control.text;
     }
-    void write(Property property, FontField field, std::int32_t value) override
+    void write(Property property, FontField, std::int32_t value) override
     {
-        switch (property) {
-        case Property::Width:
-            m_control.width = value;
-            return;
-        case Property::Height:
-            m_control.height = value;
-            return;
-        case Property::TextColour:
-            m_control.textColour = value;
-            return;
-        case Property::Checked:
+        if (m_row.kind == ControlKind::CheckBox && property == Property::Checked)
             m_control.checked = value;
-            return;
-        case Property::Font:
-            if (field != FontField::FaceName && field != FontField::None) {
-                FontStyles styles = m_control.font.styles();
-                SetFontField(styles, field, value);
-                m_control.font.setStyles(styles);
-                return;
-            }
-            [[fallthrough]];
-        default:
-            ADD_FAILURE() << m_row.name << " takes no integer " << propertyName(property);
-        }
-    }
-    void writeText(Property property, FontField field, std::string_view bytes) override
-    {
-        if (property == Property::Font && field == FontField::FaceName)
-            m_control.font.faceName = bytes;
         else
+            ADD_FAILURE() << m_row.name << " takes no integer " << propertyName(property);
+    }
+    void writeText(Property property, FontField, std::string_view bytes) override
+    {
+        if (isBox() && property == Property::Content)
             m_control.text = bytes;
+        else
+            ADD_FAILURE() << m_row.name << " takes no text " << propertyName(property);
+    }
+    void showCaption(std::string_view bytes) override { m_control.text = bytes; }
+    void applyLook(const LabelLook& look) override { m_control.look = look; }
+    void resize(std::int32_t width, std::int32_t height) override
+    {
+        m_control.width = width;
+        m_control.height = height;
     }
 
 private:
+    bool isBox() const { return m_row.kind == ControlKind::NumberBox || m_row.kind == ControlKind::TextEdit; }
+    void logRead(Property property) const
+    {
+        m_fake.reads.push_back(std::string(m_row.name) + "." + propertyName(property));
+    }
+
+    FakeRuntime& m_fake;
     FakeControl& m_control;
     const ControlSpec& m_row;
 };
@@ -230,15 +219,10 @@ std::unique_ptr<CoreControl> FakeRuntime::buildControl(Window id, CoreWindow&, c
     if (row.start == StartState::Shown)
         control.text = ProgramTextFromUtf8(row.caption);
     control.checked = row.start == StartState::Checked ? 1 : 0;
-    if (row.kind == ControlKind::FontDialog && row.style) {
-        m_lastDialog = DialogScript{};
-        m_lastDialog.font.faceName = ProgramTextFromUtf8(row.style->faceName);
-        m_lastDialog.font.size = row.style->pixelHeight;
-    }
     control.width = row.rect.width;
     control.height = row.rect.height;
     FakeControl& stored = window(id).controls.insert_or_assign(std::string(row.name), control).first->second;
-    return std::make_unique<BuiltControl>(stored, row);
+    return std::make_unique<BuiltControl>(*this, stored, row);
 }
 
 std::unique_ptr<TimerWakeUp> FakeRuntime::makeWakeUp(CoreWindow& built, std::function<void()> woke)
@@ -332,12 +316,12 @@ void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
     windowResized(id);
 }
 
-void FakeRuntime::pressOnLabel(ControlRef label)
+void FakeRuntime::pressOnLabel(ControlRef label, std::int32_t heldKeys)
 {
     const ControlSpec* bound = row(label);
     ASSERT_TRUE(bound && bound->event == Event::Mouse) << label.control << " raises no mouse event";
     if (window(label.window).open)
-        deliverMouse(bound->onMouse, 10, 20, 0);
+        deliverMouse(bound->onMouse, 10, 20, heldKeys);
 }
 
 void FakeRuntime::closeByUser(Window id)
@@ -352,45 +336,22 @@ void FakeRuntime::runLoop()
         duringMessageLoop();
 }
 
-std::int32_t FakeRuntime::ReadProperty(ControlRef ref, Property property, FontField field)
-{
-    reads.push_back(std::string(ref.control) + "." + propertyName(property));
-    if (ref.control.empty() && property != Property::Width && property != Property::Height &&
-        property != Property::WindowState)
-        ADD_FAILURE() << "a window has no " << propertyName(property);
-    if (const ControlSpec* read = layouts()[ref.window].find(ref.control);
-        read && !ref.control.empty() && read->kind == ControlKind::FontDialog) {
-        if (property == Property::TextColour)
-            return m_lastDialog.colour;
-        return FontFieldValue(m_lastDialog.font.styles(), field);
-    }
-    return RuntimeCore::ReadProperty(ref, property, field);
-}
-
-Text FakeRuntime::ReadTextProperty(ControlRef ref, Property property, FontField field)
-{
-    reads.push_back(std::string(ref.control) + "." + propertyName(property));
-    if (const ControlSpec* read = layouts()[ref.window].find(ref.control);
-        read && !ref.control.empty() && read->kind == ControlKind::FontDialog)
-        return property == Property::Font && field == FontField::FaceName
-                   ? Text::CopyOf(m_lastDialog.font.faceName)
-                   : Text{};
-    return RuntimeCore::ReadTextProperty(ref, property, field);
-}
-
-std::int32_t FakeRuntime::showDialog(Window, CoreControl&)
+std::optional<LabelLook> FakeRuntime::showDialog(Window, CoreControl&, const LabelLook& start)
 {
     ++dialogsShown;
+    dialogOffers.push_back(start);
     if (dialogScripts.empty()) {
         ADD_FAILURE() << "a dialog was shown that no test scripted";
-        return 0;
+        return std::nullopt;
     }
     const DialogScript script = dialogScripts.front();
     dialogScripts.pop_front();
     if (script.whileOpen)
         script.whileOpen();
-    // Only a confirmed dialog sets its results.
-    if (script.result == DialogConfirmed)
-        m_lastDialog = script;
-    return script.result;
+    if (script.result != DialogConfirmed)
+        return std::nullopt;
+    LabelLook chosen = start;
+    if (script.pick)
+        script.pick(chosen);
+    return chosen;
 }

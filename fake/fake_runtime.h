@@ -2,7 +2,7 @@
 // An in-memory run time on the shared core, for handler tests and benchmarks.
 //  [X] Windows built from the same layout tables, as a property store; events raised by the test
 //  [X] The core's timers on the fake's own clock, which the test advances; or fired by the test
-//  [X] Scripted font dialog results
+//  [X] Scripted font dialog answers, cancelled when their window closes as a real dialog is
 //  [X] Texts decoded by the platform's converter, as the real run time decodes them
 //  [X] An account of text memory (TextLedger) and a log of reads
 //  [ ] No widgets, no pixels, no real time
@@ -10,7 +10,7 @@
 
 #include "app/program_windows.h"
 #include "countdown/countdown_window.h"
-#include "runtimecore/font_styles.h"
+#include "runtimecore/label_look.h"
 #include "runtimecore/runtime_core.h"
 #include "settings/settings_window.h"
 #include "shell/program_text.h"
@@ -42,32 +42,14 @@ private:
     std::map<const char*, std::size_t> m_live;
 };
 
-struct FakeFont {
-    std::string faceName;
-    std::int32_t size = 0;
-    std::int32_t bold = 0;
-    std::int32_t italic = 0;
-    std::int32_t underline = 0;
-    std::int32_t strikeOut = 0;
-
-    FontStyles styles() const { return {size, bold, italic, underline, strikeOut}; }
-    void setStyles(const FontStyles& styles)
-    {
-        size = styles.size;
-        bold = styles.bold;
-        italic = styles.italic;
-        underline = styles.underline;
-        strikeOut = styles.strikeOut;
-    }
-};
-
+// One control as the fake shows it: what the core passed on to it, and what the user typed or checked.
 struct FakeControl {
     std::string text; // content or caption, in GB18030
     std::int32_t checked = 0;
+    // A label's size and look as last shown.
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::int32_t textColour = 0;
-    FakeFont font;
+    LabelLook look;
 };
 
 struct FakeWindow {
@@ -82,11 +64,11 @@ struct FakeWindow {
     std::map<std::string, FakeControl, std::less<>> controls;
 };
 
-// What the user does in the font dialog; whileOpen runs before the dialog returns.
+// What the user does in the font dialog: picks over what it offers (unset, confirms the offer as it
+// is); whileOpen runs before the dialog returns.
 struct DialogScript {
     std::int32_t result = DialogConfirmed;
-    std::int32_t colour = 0;
-    FakeFont font;
+    std::function<void(LabelLook&)> pick;
     std::function<void()> whileOpen;
 };
 
@@ -115,7 +97,7 @@ public:
     std::array<std::chrono::milliseconds, windowCount> wakeUpLateness{};
     std::chrono::nanoseconds now() const { return m_clock.at; }
     void resize(Window window, std::int32_t width, std::int32_t height);
-    void pressOnLabel(ControlRef label);
+    void pressOnLabel(ControlRef label, std::int32_t heldKeys = 0);
     void closeByUser(Window window);
 
     FakeWindow& window(Window window) { return m_windows[IndexOf(window)]; }
@@ -126,9 +108,9 @@ public:
 
     std::deque<DialogScript> dialogScripts;
     int dialogsShown = 0;
-    // What the dialog reads now: what it first offers, or the last confirmed choice.
-    const DialogScript& dialogResults() const { return m_lastDialog; }
-    // "选择框2.Checked" and the like, in the order read.
+    // What each dialog offered first, in order.
+    std::vector<LabelLook> dialogOffers;
+    // "选择框2.Checked" and the like, in the order the boxes were read.
     std::vector<std::string> reads;
 
     // The account of text memory.
@@ -139,10 +121,6 @@ public:
     // What the user does while the loop runs; the loop returns when it is done.
     std::function<void()> duringMessageLoop;
 
-    // Reads are logged; the dialog's results stay readable after its window closed under it, the harder
-    // case for the handler that reads them.
-    std::int32_t ReadProperty(ControlRef control, Property property, FontField field) override;
-    Text ReadTextProperty(ControlRef control, Property property, FontField field) override;
     char* AllocateMemory(std::size_t size) override { return memory.AllocateMemory(size); }
     void ReleaseMemory(char* block) override { memory.ReleaseMemory(block); }
 
@@ -153,7 +131,7 @@ protected:
     std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
     void runLoop() override;
     void quitLoop() override {}
-    std::int32_t showDialog(Window window, CoreControl& dialog) override;
+    std::optional<LabelLook> showDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
     const MonotonicClock& clock() const override { return m_clock; }
     void unknownControl(ControlRef ref) const override;
 
@@ -169,8 +147,6 @@ private:
 
     std::array<FakeWindow, windowCount> m_windows;
     std::deque<FakeControl> m_detached;
-    // The results of the last confirmed dialog, or what its row first offers.
-    DialogScript m_lastDialog;
     Clock m_clock;
     std::vector<WakeUp*> m_wakeUps;
 };

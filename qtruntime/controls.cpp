@@ -1,10 +1,10 @@
 #include "qtruntime/controls.h"
 
 #include "engine/number_text.h"
+#include "qtruntime/font_dialog.h"
 #include "qtruntime/font_values.h"
 #include "qtruntime/program_text.h"
 #include "qtruntime/runtime_widgets.h"
-#include "runtimecore/font_styles.h"
 #include "runtimecore/runtime_core.h"
 
 #include <QLineEdit>
@@ -75,92 +75,43 @@ public:
     }
 };
 
+// The keys held, as the program's handlers know them.
+std::int32_t mouseModifiers(Qt::KeyboardModifiers held)
+{
+    return (held & Qt::ShiftModifier ? ShiftHeld : 0) | (held & Qt::ControlModifier ? ControlHeld : 0) |
+           (held & Qt::AltModifier ? AltHeld : 0);
+}
+
 class Label : public ControlOf<PressableLabel> {
 public:
     Label(RuntimeCore& core, QWidget* window, const ControlSpec& row) : ControlOf(build(window, row))
     {
         if (MouseHandler pressed = row.onMouse)
-            widget().pressed = [&core, pressed](int x, int y, int modifiers) {
-                core.deliverMouse(pressed, x, y, modifiers);
+            widget().pressed = [&core, pressed](int x, int y, Qt::KeyboardModifiers held) {
+                core.deliverMouse(pressed, x, y, mouseModifiers(held));
             };
     }
-    std::int32_t read(Property property, FontField field) const override
+    void showCaption(std::string_view bytes) override { widget().setCaption(FromProgramText(bytes)); }
+    void applyLook(const LabelLook& look) override
     {
-        switch (property) {
-        case Property::Width:
-            return widget().width();
-        case Property::Height:
-            return widget().height();
-        case Property::TextColour:
-            return ColourValue(widget().palette().color(QPalette::WindowText));
-        case Property::Font:
-            return FontFieldValue(StylesOf(widget().font()), field);
-        default:
-            return 0;
-        }
+        widget().setFont(FontOf(look));
+        QPalette palette = widget().palette();
+        palette.setColor(QPalette::WindowText, ColourFromValue(look.colour));
+        widget().setPalette(palette);
     }
-    std::optional<std::string> readText(Property property, FontField) const override
-    {
-        return bytesOf(property == Property::Font ? widget().font().family() : widget().caption());
-    }
-    void write(Property property, FontField field, std::int32_t value) override
-    {
-        PressableLabel& label = widget();
-        switch (property) {
-        case Property::Width:
-            label.resize(value, label.height());
-            break;
-        case Property::Height:
-            label.resize(label.width(), value);
-            break;
-        case Property::TextColour: {
-            QPalette palette = label.palette();
-            palette.setColor(QPalette::WindowText, ColourFromValue(value));
-            label.setPalette(palette);
-            break;
-        }
-        case Property::Font: {
-            QFont font = label.font();
-            FontStyles styles = StylesOf(font);
-            SetFontField(styles, field, value);
-            ApplyStyles(font, styles);
-            label.setFont(font);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    void writeText(Property property, FontField field, std::string_view bytes) override
-    {
-        PressableLabel& label = widget();
-        if (property == Property::Font && field == FontField::FaceName) {
-            QFont font = label.font();
-            SetFaceName(font, FromProgramText(bytes));
-            label.setFont(font);
-        } else if (property == Property::Caption) {
-            label.setCaption(FromProgramText(bytes));
-        }
-    }
+    void resize(std::int32_t width, std::int32_t height) override { widget().resize(width, height); }
 
 private:
     static PressableLabel* build(QWidget* window, const ControlSpec& row)
     {
         using Lines = PressableLabel::Lines;
-        // A styled label shows the user's lines as they are; the window's own captions sit tight.
+        // A styled label shows the user's lines as they are, centred; the window's own captions sit
+        // tight, top-left.
         auto* label = new PressableLabel(row.style ? Lines::AsTheFontSpacesThem : Lines::Tight, window);
         label->setWordWrap(true);
         label->setAutoFillBackground(false);
         label->setCaption(FromSource(row.caption));
-        if (const LabelStyle* style = row.style) {
-            label->setFont(StyledFont(*style));
-            label->setAlignment(Qt::AlignCenter);
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, Qt::black);
-            label->setPalette(palette);
-        } else {
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        }
+        label->setAlignment(row.style ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
 };
@@ -226,9 +177,10 @@ std::unique_ptr<QtControl> BuildControl(RuntimeCore& core, QWidget* window, cons
     case ControlKind::TextEdit:
         return std::make_unique<TextBox>(window, row);
     case ControlKind::FontDialog:
-        return BuildFontDialogControl(window, row);
+        return std::make_unique<FontDialogControl>();
     case ControlKind::Timer:
         break;
     }
-    qFatal("countdown: no Qt control for this kind");
+    // The core keeps timers itself.
+    return nullptr;
 }

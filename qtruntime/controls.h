@@ -25,6 +25,3 @@ private:
 
 // Builds the control of the row's kind on the window, with its event bound to the core. Not for timers.
 std::unique_ptr<QtControl> BuildControl(RuntimeCore& core, QWidget* window, const ControlSpec& row);
-
-// The font dialog's control lives with the dialog (font_dialog.cpp).
-std::unique_ptr<QtControl> BuildFontDialogControl(QWidget* window, const ControlSpec& row);

@@ -1,9 +1,7 @@
 #include "qtruntime/font_dialog.h"
 
-#include "qtruntime/controls.h"
 #include "qtruntime/font_values.h"
 #include "qtruntime/program_text.h"
-#include "shell/window_runtime.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -62,10 +60,10 @@ bool isSizeList(QListView* list)
 
 } // namespace
 
-FontColourDialog::FontColourDialog(const FontChoice& start, QWidget* parent)
-    : QDialog(parent), m_start(start.font), m_fonts(new EmbeddedFontChooser(withStyleNamed(start.font), this)),
+FontColourDialog::FontColourDialog(const QFont& font, const QColor& colour, QWidget* parent)
+    : QDialog(parent), m_start(font), m_fonts(new EmbeddedFontChooser(withStyleNamed(font), this)),
       m_shownStartSize(m_fonts->currentFont().pointSize()), m_colourButton(new QPushButton(this)),
-      m_colour(start.colour)
+      m_colour(colour)
 {
     setWindowTitle(QStringLiteral("字体"));
     offerLargeSizes();
@@ -89,7 +87,7 @@ FontColourDialog::FontColourDialog(const FontChoice& start, QWidget* parent)
     layout->addWidget(m_fonts);
     layout->addLayout(colourRow);
     layout->addWidget(buttons);
-    setChosenColour(start.colour);
+    setChosenColour(colour);
 }
 
 void FontColourDialog::offerLargeSizes()
@@ -97,7 +95,7 @@ void FontColourDialog::offerLargeSizes()
     // The chooser keeps its size list and box to itself; they are found by what they hold.
     for (QLineEdit* edit : m_fonts->findChildren<QLineEdit*>())
         if (qobject_cast<const QIntValidator*>(edit->validator()))
-            edit->setValidator(new QIntValidator(1, largestSize, edit));
+            edit->setValidator(new QIntValidator(1, largestFontSize, edit));
     for (QListView* list : m_fonts->findChildren<QListView*>()) {
         auto* sizes = qobject_cast<QStringListModel*>(list->model());
         if (!sizes || !isSizeList(list))
@@ -105,7 +103,7 @@ void FontColourDialog::offerLargeSizes()
         // The chooser refills the list for every face and style; the large sizes follow each refill.
         const auto extend = [sizes] {
             const int largestListed = sizes->stringList().value(sizes->rowCount() - 1).toInt();
-            for (int size : largeSizes) {
+            for (int size : listedFontSizes) {
                 if (size <= largestListed)
                     continue;
                 const int row = sizes->rowCount();
@@ -146,68 +144,19 @@ void FontColourDialog::setChosenColour(const QColor& colour)
     m_colourButton->setText(m_colour.name());
 }
 
-std::int32_t ShowFontDialog(FontChoice& choice, QWidget* window)
+std::optional<LabelLook> FontDialogControl::show(QWidget* window, const LabelLook& start)
 {
     // The dialog has no parent: its window may close while it is open, and Qt deletes a closed
-    // window's children.
-    FontColourDialog dialog(choice);
+    // window's children. It names the face that is drawn, so that confirming it unchanged changes
+    // nothing.
+    FontColourDialog dialog(WithDrawnFace(FontOf(start)), ColourFromValue(start.colour));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.adjustSize();
     dialog.move(window->frameGeometry().center() - dialog.rect().center());
-    QPointer<FontChoice> alive = &choice;
-    choice.shown = &dialog;
-
+    m_shown = &dialog;
     const int result = dialog.exec();
-
-    // Closing the window cancelled the dialog and took its choice away with it.
-    if (!alive || choice.closed)
-        return 0;
-    choice.shown = nullptr;
+    m_shown = nullptr;
     if (result != QDialog::Accepted)
-        return 0;
-    choice.font = dialog.chosenFont();
-    choice.colour = dialog.chosenColour();
-    return DialogConfirmed;
-}
-
-namespace {
-
-class FontDialogControl : public QtControl {
-public:
-    explicit FontDialogControl(FontChoice* choice) : QtControl(choice), m_choice(choice) {}
-    std::int32_t read(Property property, FontField field) const override
-    {
-        if (property == Property::TextColour)
-            return ColourValue(m_choice->colour);
-        if (property == Property::Font)
-            return FontFieldValue(StylesOf(m_choice->font), field);
-        return 0;
-    }
-    std::optional<std::string> readText(Property property, FontField field) const override
-    {
-        if (property != Property::Font || field != FontField::FaceName)
-            return std::nullopt;
-        const QByteArray bytes = ToProgramText(m_choice->font.family());
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
-    void close() override
-    {
-        m_choice->closed = true;
-        if (m_choice->shown)
-            m_choice->shown->reject();
-    }
-
-private:
-    FontChoice* m_choice; // owned by its window, which outlives the control
-};
-
-} // namespace
-
-std::unique_ptr<QtControl> BuildFontDialogControl(QWidget* window, const ControlSpec& row)
-{
-    // The dialog itself is built only while it is shown. It first offers the look of a styled label,
-    // as that label draws it, so that confirming it unchanged changes nothing.
-    auto* choice = row.style ? new FontChoice(WithDrawnFace(StyledFont(*row.style)), Qt::black, window)
-                             : new FontChoice(QFont(), Qt::black, window);
-    return std::make_unique<FontDialogControl>(choice);
+        return std::nullopt;
+    return LookOf(dialog.chosenFont(), dialog.chosenColour());
 }

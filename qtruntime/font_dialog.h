@@ -1,47 +1,25 @@
 #pragma once
 // The font dialog control: Qt's font chooser (face, style, size, underline, strike-through) with a
 // text colour beside it, as one dialog. Its keys behave as in any dialog: Esc anywhere cancels the
-// whole dialog and Enter confirms it, unless a focused button takes the Enter. As a control of its
-// window it keeps the results of the last confirmed dialog, which are also where the next one starts;
-// its adapter (controls.h) reads them.
+// whole dialog and Enter confirms it, unless a focused button takes the Enter. The choice it starts
+// from and the one it keeps are the core's; the control holds only the dialog while it is shown.
+
+#include "qtruntime/controls.h"
+#include "runtimecore/label_look.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QPointer>
-#include <cstdint>
+#include <optional>
 
 class QFontDialog;
 class QPushButton;
 class QWidget;
-class FontColourDialog;
-
-class FontChoice : public QObject {
-public:
-    FontChoice(const QFont& font, const QColor& colour, QObject* parent)
-        : QObject(parent), font(font), colour(colour)
-    {
-    }
-    QFont font;
-    QColor colour;
-    // The dialog while it is shown.
-    QPointer<FontColourDialog> shown;
-    // Its window has closed; a dialog still open is cancelled.
-    bool closed = false;
-};
-
-// Shows the dialog modal over its window and waits: DialogConfirmed when the user confirmed, the
-// choice then kept; 0 when cancelled, or when the window closed meanwhile.
-std::int32_t ShowFontDialog(FontChoice& choice, QWidget* window);
 
 class FontColourDialog : public QDialog {
 public:
-    // Sizes offered beyond Qt's standard list, for a line read from the back of a room.
-    static constexpr int largeSizes[] = {80, 96, 120, 144, 180, 240, 300, 360, 480};
-    // The largest size that can be typed, in points: a line taller than a 4K screen.
-    static constexpr int largestSize = 2000;
-
-    explicit FontColourDialog(const FontChoice& start, QWidget* parent = nullptr);
+    FontColourDialog(const QFont& font, const QColor& colour, QWidget* parent = nullptr);
 
     // The chosen font. A size left as shown keeps the start's exact size, which the chooser can only
     // show rounded to whole points.
@@ -59,4 +37,22 @@ private:
     int m_shownStartSize;
     QPushButton* m_colourButton;
     QColor m_colour;
+};
+
+class FontDialogControl : public QtControl {
+public:
+    FontDialogControl() : QtControl(nullptr) {}
+    // Shows the dialog modal over its window, offering this look first, and waits: the look the user
+    // confirmed, or nothing.
+    std::optional<LabelLook> show(QWidget* window, const LabelLook& start);
+    // The dialog while it is shown, or null.
+    FontColourDialog* shown() const { return m_shown; }
+    void close() override
+    {
+        if (m_shown)
+            m_shown->reject();
+    }
+
+private:
+    QPointer<FontColourDialog> m_shown;
 };

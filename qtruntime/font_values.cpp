@@ -1,5 +1,7 @@
 #include "qtruntime/font_values.h"
 
+#include "qtruntime/program_text.h"
+
 #include <QFontInfo>
 
 QStringList WithCjkFallbacks(const QString& face)
@@ -15,13 +17,16 @@ void SetFaceName(QFont& font, const QString& face)
     font.setFamilies(WithCjkFallbacks(face));
 }
 
-QFont StyledFont(const LabelStyle& style)
+QFont FontOf(const LabelLook& look)
 {
     QFont font;
-    SetFaceName(font,
-                QString::fromUtf8(style.faceName.data(), static_cast<qsizetype>(style.faceName.size())));
-    font.setPixelSize(style.pixelHeight);
-    font.setWeight(QFont::Normal);
+    SetFaceName(font, FromProgramText(look.faceName));
+    if (look.styles.size > 0)
+        font.setPixelSize(look.styles.size);
+    font.setWeight(look.styles.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(look.styles.italic != 0);
+    font.setUnderline(look.styles.underline != 0);
+    font.setStrikeOut(look.styles.strikeOut != 0);
     return font;
 }
 
@@ -32,24 +37,16 @@ QFont WithDrawnFace(const QFont& font)
     return drawn;
 }
 
-FontStyles StylesOf(const QFont& font)
+LabelLook LookOf(const QFont& font, const QColor& colour)
 {
-    return {.size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(),
-            .bold = font.bold() ? 1 : 0,
-            .italic = font.italic() ? 1 : 0,
-            .underline = font.underline() ? 1 : 0,
-            .strikeOut = font.strikeOut() ? 1 : 0};
-}
-
-void ApplyStyles(QFont& font, const FontStyles& styles)
-{
-    // A size left as it was keeps the font's own unit.
-    if (styles.size > 0 && styles.size != StylesOf(font).size)
-        font.setPixelSize(styles.size);
-    font.setBold(styles.bold != 0);
-    font.setItalic(styles.italic != 0);
-    font.setUnderline(styles.underline != 0);
-    font.setStrikeOut(styles.strikeOut != 0);
+    const QByteArray face = ToProgramText(font.family());
+    return {.faceName = std::string(face.constData(), static_cast<std::size_t>(face.size())),
+            .styles = {.size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(),
+                       .bold = font.bold() ? 1 : 0,
+                       .italic = font.italic() ? 1 : 0,
+                       .underline = font.underline() ? 1 : 0,
+                       .strikeOut = font.strikeOut() ? 1 : 0},
+            .colour = ColourValue(colour)};
 }
 
 std::int32_t ColourValue(const QColor& colour)

@@ -71,8 +71,8 @@ FontColourDialog* QtWindowRuntime::openDialog(Window window) const
 {
     for (const ControlSpec& row : layouts()[window].controls)
         if (row.kind == ControlKind::FontDialog)
-            if (auto* choice = static_cast<FontChoice*>(control({window, row.name})))
-                if (FontColourDialog* shown = choice->shown)
+            if (auto* dialog = static_cast<FontDialogControl*>(builtControl({window, row.name})))
+                if (FontColourDialog* shown = dialog->shown())
                     return shown;
     return nullptr;
 }
@@ -94,7 +94,9 @@ std::unique_ptr<CoreWindow> QtWindowRuntime::buildWindow(Window window, const Wi
 std::unique_ptr<CoreControl> QtWindowRuntime::buildControl(Window, CoreWindow& built, const ControlSpec& row)
 {
     std::unique_ptr<QtControl> control = BuildControl(*this, qtWindow(built).widget(), row);
-    qtWindow(built).place(control->object(), row);
+    // The font dialog's is no widget of the window.
+    if (QObject* object = control ? control->object() : nullptr)
+        qtWindow(built).place(object, row);
     return control;
 }
 
@@ -113,8 +115,7 @@ void QtWindowRuntime::quitLoop()
     QCoreApplication::exit(0);
 }
 
-std::int32_t QtWindowRuntime::showDialog(Window window, CoreControl& dialog)
+std::optional<LabelLook> QtWindowRuntime::showDialog(Window window, CoreControl& dialog, const LabelLook& start)
 {
-    auto* choice = static_cast<FontChoice*>(static_cast<QtControl&>(dialog).object());
-    return choice ? ShowFontDialog(*choice, widget(window)) : 0;
+    return static_cast<FontDialogControl&>(dialog).show(widget(window), start);
 }

@@ -63,7 +63,7 @@ void PressableLabel::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && pressed) {
         const QPoint at = event->position().toPoint();
-        pressed(at.x(), at.y(), static_cast<int>(event->modifiers().toInt()));
+        pressed(at.x(), at.y(), event->modifiers());
     }
 }
 

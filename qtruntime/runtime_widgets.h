@@ -37,7 +37,7 @@ public:
     // Shows at once a caption that waits for its window to be shown.
     void showWaitingCaption();
 
-    std::function<void(int x, int y, int modifiers)> pressed;
+    std::function<void(int x, int y, Qt::KeyboardModifiers held)> pressed;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

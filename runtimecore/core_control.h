@@ -6,7 +6,11 @@
 //
 // Texts cross here as the program's own bytes (GB18030); each control converts them with its toolkit's
 // converter, so that nothing typed is lost on the way.
+//
+// A label's caption, look and size, and the font dialog's choice, are the core's: it answers their
+// reads itself and passes each change to the control to show.
 
+#include "runtimecore/label_look.h"
 #include "shell/window_runtime.h"
 
 #include <chrono>
@@ -24,9 +28,15 @@ public:
     virtual std::optional<std::string> readText(Property, FontField) const { return std::nullopt; }
     virtual void write(Property, FontField, std::int32_t) {}
     virtual void writeText(Property, FontField, std::string_view) {}
-    // Its window is closing: whatever could still call a handler or wait on the user stops now, though
-    // the control itself may be destroyed only later.
+    // Its window is closing: whatever could still call a handler or wait on the user stops now (an open
+    // dialog is cancelled), though the control itself may be destroyed only later.
     virtual void close() {}
+
+    // A label shows what the core keeps for it: its caption, when it changes; its look, once built when
+    // its row has a style and whenever the program changes it; its size, when the program sets one.
+    virtual void showCaption(std::string_view) {}
+    virtual void applyLook(const LabelLook&) {}
+    virtual void resize(std::int32_t /*width*/, std::int32_t /*height*/) {}
 };
 
 // A window's client size in the layout's units (pixels at 96 DPI, or device-independent pixels).

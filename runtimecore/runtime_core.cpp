@@ -4,15 +4,26 @@
 #include "shell/program_text.h"
 #include "timing/grid_events.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
-// An open window: the toolkit's window, and each row's control in table order (a timer's is the core's
-// own).
+// One row's control: what the run time built for it, and where the core keeps the row's state itself
+// (a timer, a label, the font dialog's choice), the core's own control, which takes its properties.
+struct RuntimeCore::Slot {
+    // Null for a timer, which is the core's alone.
+    std::unique_ptr<CoreControl> built;
+    // Declared after the built control, so destroyed before it: it points at it.
+    std::unique_ptr<CoreControl> kept;
+
+    CoreControl* dispatched() const { return kept ? kept.get() : built.get(); }
+};
+
+// An open window: the toolkit's window, and each row's control in table order.
 struct RuntimeCore::Opened {
     std::unique_ptr<CoreWindow> window;
     // Declared after the window, so destroyed before it: the controls may point into its widgets.
-    std::vector<std::unique_ptr<CoreControl>> controls;
+    std::vector<Slot> controls;
     // Size changes reach the handler once the window is shown; one is owed when showing brought none.
     bool shown = false;
     bool resizedSinceShown = false;
@@ -97,6 +108,100 @@ private:
     std::optional<std::chrono::nanoseconds> m_armedFor;
 };
 
+// A label: its caption, look and size kept here, so that every run time reads them back alike; each
+// change goes to the run time's widget to be shown.
+class RuntimeCore::Label : public CoreControl {
+public:
+    Label(CoreControl& shown, const ControlSpec& row)
+        : m_shown(shown), m_caption(ProgramTextFromUtf8(row.caption)),
+          m_look(row.style ? LabelLook::Of(*row.style) : LabelLook{}), m_width(row.rect.width),
+          m_height(row.rect.height)
+    {
+        if (row.style)
+            m_shown.applyLook(m_look);
+    }
+
+    std::int32_t read(Property property, FontField field) const override
+    {
+        switch (property) {
+        case Property::Width:
+            return m_width;
+        case Property::Height:
+            return m_height;
+        default:
+            return LookValue(m_look, property, field);
+        }
+    }
+    std::optional<std::string> readText(Property property, FontField field) const override
+    {
+        if (property == Property::Caption)
+            return m_caption;
+        if (property == Property::Font && field == FontField::FaceName)
+            return m_look.faceName;
+        return std::nullopt;
+    }
+    void write(Property property, FontField field, std::int32_t value) override
+    {
+        if (property == Property::Width || property == Property::Height) {
+            (property == Property::Width ? m_width : m_height) = std::max(0, value);
+            m_shown.resize(m_width, m_height);
+        } else if (SetLookValue(m_look, property, field, value)) {
+            m_shown.applyLook(m_look);
+        }
+    }
+    void writeText(Property property, FontField field, std::string_view text) override
+    {
+        if (property == Property::Caption && text != m_caption) {
+            // The refresh writes the same line again and again; the widget is touched only for a new one.
+            m_caption = text;
+            m_shown.showCaption(m_caption);
+        } else if (property == Property::Font && field == FontField::FaceName) {
+            m_look.faceName = text;
+            m_shown.applyLook(m_look);
+        }
+    }
+    void close() override { m_shown.close(); }
+
+private:
+    CoreControl& m_shown;
+    std::string m_caption;
+    LabelLook m_look;
+    std::int32_t m_width;
+    std::int32_t m_height;
+};
+
+// The font dialog's choice: what it first offers (the look of its row's style), then the last confirmed
+// choice, which is also what the program reads.
+class RuntimeCore::FontChoice : public CoreControl {
+public:
+    FontChoice(CoreControl& dialog, const ControlSpec& row)
+        : m_dialog(dialog), m_look(row.style ? LabelLook::Of(*row.style) : LabelLook{})
+    {
+    }
+
+    std::int32_t read(Property property, FontField field) const override
+    {
+        return LookValue(m_look, property, field);
+    }
+    std::optional<std::string> readText(Property property, FontField field) const override
+    {
+        if (property == Property::Font && field == FontField::FaceName)
+            return m_look.faceName;
+        return std::nullopt;
+    }
+    void close() override { m_dialog.close(); }
+
+    CoreControl& dialog() { return m_dialog; }
+    const LabelLook& look() const { return m_look; }
+    void keep(const LabelLook& chosen) { m_look = chosen; }
+    // One dialog at a time: a press on the line while it is open does not open another.
+    bool showing = false;
+
+private:
+    CoreControl& m_dialog;
+    LabelLook m_look;
+};
+
 RuntimeCore::RuntimeCore(WindowLayouts layouts) : m_layouts(layouts) {}
 
 RuntimeCore::~RuntimeCore()
@@ -122,10 +227,24 @@ void RuntimeCore::OpenWindow(Window window)
     auto built = std::make_unique<Opened>();
     built->window = buildWindow(window, layout);
     built->controls.reserve(layout.controls.size());
-    for (const ControlSpec& row : layout.controls)
-        built->controls.push_back(row.kind == ControlKind::Timer
-                                      ? std::make_unique<Timer>(*this, row, *built->window)
-                                      : buildControl(window, *built->window, row));
+    for (const ControlSpec& row : layout.controls) {
+        Slot& slot = built->controls.emplace_back();
+        if (row.kind == ControlKind::Timer) {
+            slot.kept = std::make_unique<Timer>(*this, row, *built->window);
+            continue;
+        }
+        slot.built = buildControl(window, *built->window, row);
+        if (!slot.built) {
+            // A run time without this kind: the row reads as nothing rather than taking the program down.
+            std::fprintf(stderr, "countdown: no control of this kind for %.*s\n", static_cast<int>(row.name.size()),
+                         row.name.data());
+            slot.built = std::make_unique<CoreControl>();
+        }
+        if (row.kind == ControlKind::TransparentLabel)
+            slot.kept = std::make_unique<Label>(*slot.built, row);
+        else if (row.kind == ControlKind::FontDialog)
+            slot.kept = std::make_unique<FontChoice>(*slot.built, row);
+    }
     Opened* opening = built.get();
     m_windows[IndexOf(window)] = std::move(built);
 
@@ -160,8 +279,8 @@ void RuntimeCore::close(Window window)
     if (!closing)
         return;
     // Everything chosen for this window goes with it; the next open builds it anew from its table.
-    for (const auto& control : closing->controls)
-        control->close();
+    for (const Slot& control : closing->controls)
+        control.dispatched()->close();
     closing->window->hide();
     retire(std::move(closing));
 }
@@ -237,7 +356,7 @@ void RuntimeCore::deliverOwedTimers()
         const auto& rows = m_layouts[window].controls;
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].kind == ControlKind::Timer)
-                static_cast<Timer&>(*open->controls[i]).rearm();
+                static_cast<Timer&>(*open->controls[i].kept).rearm();
     }
 }
 
@@ -284,18 +403,25 @@ CoreControl* RuntimeCore::control(ControlRef ref) const
     return found ? controlOf(ref.window, *found) : nullptr;
 }
 
-CoreControl* RuntimeCore::controlOf(Window window, const ControlSpec& row) const
+RuntimeCore::Slot* RuntimeCore::slotOf(Window window, const ControlSpec& row) const
 {
-    const Opened* open = opened(window);
+    Opened* open = opened(window);
     if (!open)
         return nullptr;
-    return open->controls[static_cast<std::size_t>(&row - m_layouts[window].controls.data())].get();
+    return &open->controls[static_cast<std::size_t>(&row - m_layouts[window].controls.data())];
+}
+
+CoreControl* RuntimeCore::controlOf(Window window, const ControlSpec& row) const
+{
+    const Slot* slot = slotOf(window, row);
+    return slot ? slot->dispatched() : nullptr;
 }
 
 CoreControl* RuntimeCore::builtControl(ControlRef ref) const
 {
     const ControlSpec* found = row(ref);
-    return found && found->kind != ControlKind::Timer ? controlOf(ref.window, *found) : nullptr;
+    const Slot* slot = found ? slotOf(ref.window, *found) : nullptr;
+    return slot ? slot->built.get() : nullptr;
 }
 
 GridEvents* RuntimeCore::timerEvents(ControlRef timer) const
@@ -361,13 +487,23 @@ void RuntimeCore::WriteProperty(ControlRef ref, Property property, FontField fie
 std::int32_t RuntimeCore::ShowDialog(ControlRef dialog)
 {
     const ControlSpec* shown = row(dialog);
-    CoreControl* built =
-        shown && shown->kind == ControlKind::FontDialog ? controlOf(dialog.window, *shown) : nullptr;
-    if (!built)
+    const Opened* open = opened(dialog.window);
+    if (!shown || shown->kind != ControlKind::FontDialog || !open)
         return 0;
-    // The window may close while the dialog is open; its choice stays until the dialog has returned.
+    auto& choice = static_cast<FontChoice&>(*slotOf(dialog.window, *shown)->kept);
+    if (choice.showing)
+        return 0;
+    // The window may close while the dialog is open; its controls stay until the dialog has returned.
     HandlerScope running(*this);
-    return showDialog(dialog.window, *built);
+    choice.showing = true;
+    const std::optional<LabelLook> chosen = showDialog(dialog.window, choice.dialog(), choice.look());
+    choice.showing = false;
+    // Closing the window cancelled the dialog and took its choice away with it, also when the window
+    // was opened again meanwhile.
+    if (opened(dialog.window) != open || !chosen)
+        return 0;
+    choice.keep(*chosen);
+    return DialogConfirmed;
 }
 
 // Numbers: the engine's rules over the code points of the platform's decoding.

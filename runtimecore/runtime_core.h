@@ -11,14 +11,17 @@
 //                    is there to open beside)
 //  [ ] buildControl  one control of the row's kind at its rectangle, in its start state, chained for the
 //                    keyboard after the one built before it; its event goes to deliver() or
-//                    deliverMouse(); called in table order, for every kind but Timer
+//                    deliverMouse(); called in table order, for every kind but Timer; null for a kind
+//                    it lacks, which the core reports and reads as nothing
 //  [ ] CoreWindow    show, hide, client size, window state; its destructor takes the window down and
 //                    must not run the handler that is calling into it (a deferred deletion is fine)
 //  [ ] makeWakeUp    a one-shot wake-up for a timer of this window, calling the given routine from the
 //                    loop; it must stay safe to call after the timer's window was closed
 //  [ ] runLoop       runs the toolkit's loop until quitLoop(); quitLoop may be called from a handler
-//  [ ] showDialog    the font dialog of this control, modal, returning DialogConfirmed with its results
-//                    set, or 0; a dialog open when its window closes is cancelled by the control's close()
+//  [ ] showDialog    the font dialog of this control, modal, offering the look it is given first, and
+//                    the look the user confirmed, or nothing; the control's close() cancels a dialog
+//                    open when its window closes (the core then drops whatever it returns)
+//  [ ] labels        showCaption, applyLook and resize on a label's control (core_control.h)
 //  [ ] report        windowResized(window) on every size change and closedByUser(window) when the
 //                    user closes it by its frame
 //  [ ] program_text.cpp: DecodeProgramText, ProgramTextFromUtf8, Utf8FromProgramText with the
@@ -93,7 +96,7 @@ protected:
     virtual std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) = 0;
     virtual void runLoop() = 0;
     virtual void quitLoop() = 0;
-    virtual std::int32_t showDialog(Window window, CoreControl& dialog) = 0;
+    virtual std::optional<LabelLook> showDialog(Window window, CoreControl& dialog, const LabelLook& start) = 0;
 
     // The clock the timers' grid reads; the suspend-aware system clock unless a run time has its own.
     virtual const MonotonicClock& clock() const { return SuspendAwareClock(); }
@@ -108,7 +111,10 @@ protected:
 
 private:
     struct Opened;
+    struct Slot;
     class Timer;
+    class Label;
+    class FontChoice;
     class HandlerScope;
 
     Opened* opened(Window window) const { return m_windows[IndexOf(window)].get(); }
@@ -116,6 +122,7 @@ private:
     // unknown name.
     CoreControl* control(ControlRef ref) const;
     CoreControl* controlOf(Window window, const ControlSpec& row) const;
+    Slot* slotOf(Window window, const ControlSpec& row) const;
     void close(Window window);
     // Whichever timer's wake-up came: every event that any open window's timer owes, in due order.
     void deliverOwedTimers();

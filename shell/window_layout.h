@@ -65,8 +65,11 @@ constexpr bool Raises(ControlKind kind, Event event)
 }
 
 using EventHandler = void (*)();
-// A mouse event passes the x and y position and the keyboard modifiers.
+// A mouse event passes the x and y position in the control and the keys held, as MouseModifiers.
 using MouseHandler = void (*)(std::int32_t, std::int32_t, std::int32_t);
+
+// The keys held during a press, one set on every platform: any of these, or'ed together.
+enum MouseModifiers : std::int32_t { ShiftHeld = 1, ControlHeld = 2, AltHeld = 4 };
 
 struct Rect {
     int left = 0;

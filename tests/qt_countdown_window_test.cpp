@@ -162,16 +162,6 @@ private slots:
         QVERIFY2(runtime->timerEvents(Settings::时钟1)->running(), "the tick goes on");
     }
 
-    void writesToAClosedWindowAreIgnored()
-    {
-        start(QStringLiteral("1"));
-        runtime->CloseWindow(Window::CountdownWindow);
-        QVERIFY(!window());
-        runtime->WriteProperty(Countdown::透明标签1, Property::Caption, FontField::None, "x");
-        QCOMPARE(Runtime().ReadProperty(Countdown::window, Property::Width, FontField::None), 0);
-        QVERIFY(Runtime().ReadTextProperty(Countdown::透明标签1, Property::Caption).isAbsent());
-    }
-
     void aCancelledDialogChangesNothing()
     {
         start(QStringLiteral("9"));

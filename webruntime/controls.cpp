@@ -1,7 +1,6 @@
 #include "webruntime/controls.h"
 
 #include "engine/number_text.h"
-#include "runtimecore/font_styles.h"
 #include "runtimecore/runtime_core.h"
 #include "shell/program_text.h"
 #include "webruntime/dom.h"
@@ -123,16 +122,10 @@ std::string fontFamily(const val& face)
 class Label : public ElementControl {
 public:
     Label(RuntimeCore& core, val client, const ControlSpec& row)
-        : ElementControl(CreateElement("div", row.style ? "label styled" : "label"), row), m_rect(row.rect),
-          m_caption(row.caption)
+        : ElementControl(CreateElement("div", row.style ? "label styled" : "label"), row)
     {
         place(m_element, row.rect);
         m_element.set("textContent", PageStringFromSource(row.caption));
-        if (const LabelStyle* style = row.style) {
-            m_face = ProgramTextSlot(style->faceName);
-            m_styles.size = style->pixelHeight;
-            applyFont();
-        }
         if (MouseHandler pressed = row.onMouse)
             listen("mousedown",
                    Events().listen([&core, pressed](std::int32_t x, std::int32_t y, std::int32_t modifiers) {
@@ -140,82 +133,25 @@ public:
                    }));
         client.call<void>("appendChild", m_element);
     }
-    std::int32_t read(Property property, FontField field) const override
-    {
-        switch (property) {
-        case Property::Width:
-            return m_rect.width;
-        case Property::Height:
-            return m_rect.height;
-        case Property::TextColour:
-            return m_colour;
-        case Property::Font:
-            return FontFieldValue(m_styles, field);
-        default:
-            return 0;
-        }
-    }
-    std::optional<std::string> readText(Property property, FontField field) const override
-    {
-        if (property == Property::Font)
-            return field == FontField::FaceName ? std::optional(m_face.bytes()) : std::nullopt;
-        return property == Property::Caption ? std::optional(m_caption.bytes()) : std::nullopt;
-    }
-    void write(Property property, FontField field, std::int32_t value) override
-    {
-        switch (property) {
-        case Property::Width:
-            m_rect.width = value;
-            SetStyle(m_element, "width", Pixels(value));
-            break;
-        case Property::Height:
-            m_rect.height = value;
-            SetStyle(m_element, "height", Pixels(value));
-            break;
-        case Property::TextColour:
-            m_colour = value;
-            applyFont();
-            break;
-        case Property::Font:
-            SetFontField(m_styles, field, value);
-            applyFont();
-            break;
-        default:
-            break;
-        }
-    }
-    void writeText(Property property, FontField field, std::string_view text) override
-    {
-        if (property == Property::Font && field == FontField::FaceName) {
-            m_face.set(text);
-            applyFont();
-        } else if (property == Property::Caption && !m_caption.holds(text)) {
-            // The refresh writes the same line again and again; the page is touched only for a new one.
-            m_caption.set(text);
-            SetElementText(m_element, text);
-        }
-    }
-
-private:
-    void applyFont()
+    void showCaption(std::string_view text) override { SetElementText(m_element, text); }
+    void applyLook(const LabelLook& look) override
     {
         val style = m_element["style"];
-        style.set("fontFamily", fontFamily(m_face.pageString()));
-        style.set("fontSize", Pixels(m_styles.size));
-        style.set("fontWeight", std::string(m_styles.bold ? "bold" : "normal"));
-        style.set("fontStyle", std::string(m_styles.italic ? "italic" : "normal"));
-        std::string lines = m_styles.underline ? "underline" : "";
-        if (m_styles.strikeOut)
+        style.set("fontFamily", fontFamily(PageString(look.faceName)));
+        style.set("fontSize", Pixels(look.styles.size));
+        style.set("fontWeight", std::string(look.styles.bold ? "bold" : "normal"));
+        style.set("fontStyle", std::string(look.styles.italic ? "italic" : "normal"));
+        std::string lines = look.styles.underline ? "underline" : "";
+        if (look.styles.strikeOut)
             lines += lines.empty() ? "line-through" : " line-through";
         style.set("textDecorationLine", lines.empty() ? std::string("none") : lines);
-        style.set("color", ColourText(m_colour));
+        style.set("color", ColourText(look.colour));
     }
-
-    Rect m_rect;
-    ProgramTextSlot m_caption;
-    ProgramTextSlot m_face;
-    FontStyles m_styles;
-    std::int32_t m_colour = 0;
+    void resize(std::int32_t width, std::int32_t height) override
+    {
+        SetStyle(m_element, "width", Pixels(width));
+        SetStyle(m_element, "height", Pixels(height));
+    }
 };
 
 // A box's text as the program's bytes, kept from one edit to the next: the tick reads the boxes every
@@ -323,7 +259,7 @@ std::unique_ptr<CoreControl> BuildControl(RuntimeCore& core, val client, const C
     case ControlKind::TextEdit:
         return std::make_unique<TextBox>(client, row, CreateElement("textarea"));
     case ControlKind::FontDialog:
-        return std::make_unique<FontDialog>(row);
+        return std::make_unique<FontDialogControl>();
     case ControlKind::Timer:
         break;
     }

@@ -1,9 +1,9 @@
 #include "webruntime/font_dialog.h"
 
-#include "shell/window_runtime.h"
 #include "webruntime/dom.h"
 #include "webruntime/page_bridge.h"
 #include "webruntime/page_events.h"
+#include "webruntime/program_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,37 +55,14 @@ std::int32_t* effect(FontStyles& styles, int index)
 
 } // namespace
 
-FontDialog::FontDialog(const ControlSpec& row)
-{
-    if (const LabelStyle* style = row.style) {
-        m_face = ProgramTextSlot(style->faceName);
-        m_styles.size = style->pixelHeight;
-    } else {
-        m_face = ProgramTextSlot("sans-serif");
-        m_styles.size = 16;
-    }
-}
-
-FontDialog::~FontDialog()
+FontDialogControl::~FontDialogControl()
 {
     close();
 }
 
-std::int32_t FontDialog::choose()
+std::optional<LabelLook> FontDialogControl::show(const LabelLook& start)
 {
-    const std::optional<LabelLook> look =
-        show({.faceName = m_face.bytes(), .styles = m_styles, .colour = m_colour});
-    if (!look)
-        return 0;
-    m_face.set(look->faceName);
-    m_styles = look->styles;
-    m_colour = look->colour;
-    return DialogConfirmed;
-}
-
-std::optional<LabelLook> FontDialog::show(const LabelLook& start)
-{
-    if (m_closed || !m_dialog.isUndefined())
+    if (!m_dialog.isUndefined())
         return std::nullopt;
     bool closed = false;
     const int closedId = Events().listen([&closed](auto...) { closed = true; });
@@ -96,22 +73,21 @@ std::optional<LabelLook> FontDialog::show(const LabelLook& start)
     PageListen(m_dialog, "close", closedId);
     PageListen(m_dialog.call<val>("querySelector", std::string("button[value=cancel]")), "click", cancelId);
     PageListFaces(facesId);
-    emscripten_set_keydown_callback(m_selector.c_str(), this, false, &FontDialog::keyPressed);
+    emscripten_set_keydown_callback(m_selector.c_str(), this, false, &FontDialogControl::keyPressed);
 
     // The keyboard starts on the face list. The dialog opens from a press on the line, and once that
     // press is handled the browser moves the focus to where it landed, outside the dialog; so the face
     // list takes it again after the press, unless the user has moved it within the dialog meanwhile.
     m_dialog.call<void>("showModal");
     m_faces.call<void>("focus");
-    const long focusAgain = emscripten_set_timeout(&FontDialog::focusFaces, 0, this);
+    const long focusAgain = emscripten_set_timeout(&FontDialogControl::focusFaces, 0, this);
     while (!closed)
         Events().waitAndDispatch();
     emscripten_clear_timeout(focusAgain);
     for (int id : {closedId, cancelId, facesId})
         Events().forget(id);
 
-    // Closing the window cancelled the dialog.
-    const bool confirmed = !m_closed && m_dialog["returnValue"].as<std::string>() == "ok";
+    const bool confirmed = m_dialog["returnValue"].as<std::string>() == "ok";
     const std::optional<LabelLook> look = confirmed ? std::optional(chosen(start)) : std::nullopt;
     emscripten_set_keydown_callback(m_selector.c_str(), nullptr, false, nullptr);
     m_dialog.call<void>("remove");
@@ -121,7 +97,7 @@ std::optional<LabelLook> FontDialog::show(const LabelLook& start)
     return look;
 }
 
-void FontDialog::build(const LabelLook& start)
+void FontDialogControl::build(const LabelLook& start)
 {
     static int shown = 0;
     const std::string id = "font-dialog-" + std::to_string(++shown);
@@ -188,7 +164,7 @@ void FontDialog::build(const LabelLook& start)
 }
 
 // The faces offered: the line's own first, then each listed face once; the face chosen stays chosen.
-void FontDialog::offerFaces(const val& listed)
+void FontDialogControl::offerFaces(const val& listed)
 {
     if (m_faces.isUndefined() || listed.isNull() || listed.isUndefined())
         return;
@@ -208,7 +184,7 @@ void FontDialog::offerFaces(const val& listed)
     m_faces.set("value", current);
 }
 
-LabelLook FontDialog::chosen(const LabelLook& start) const
+LabelLook FontDialogControl::chosen(const LabelLook& start) const
 {
     LabelLook look{
         .faceName = ProgramBytes(m_faces["value"]), .styles = start.styles, .colour = start.colour};
@@ -227,9 +203,9 @@ LabelLook FontDialog::chosen(const LabelLook& start) const
 // Enter confirms from anywhere but a button, also from the face list. Esc cancels at once, the dialog's
 // own doing: a suggestion list open under the size box would otherwise take the first. A key that an
 // input method is composing with (key code 229) is the input method's.
-EM_BOOL FontDialog::keyPressed(int, const EmscriptenKeyboardEvent* event, void* dialog)
+EM_BOOL FontDialogControl::keyPressed(int, const EmscriptenKeyboardEvent* event, void* dialog)
 {
-    auto& self = *static_cast<FontDialog*>(dialog);
+    auto& self = *static_cast<FontDialogControl*>(dialog);
     if (event->keyCode == 229)
         return false;
     if (std::strcmp(event->key, "Escape") == 0) {
@@ -244,33 +220,16 @@ EM_BOOL FontDialog::keyPressed(int, const EmscriptenKeyboardEvent* event, void* 
     return true;
 }
 
-void FontDialog::focusFaces(void* dialog)
+void FontDialogControl::focusFaces(void* dialog)
 {
-    auto& self = *static_cast<FontDialog*>(dialog);
+    auto& self = *static_cast<FontDialogControl*>(dialog);
     if (!self.m_dialog.isUndefined() && self.m_dialog["open"].as<bool>() &&
         !self.m_dialog.call<bool>("contains", Document()["activeElement"]))
         self.m_faces.call<void>("focus");
 }
 
-std::int32_t FontDialog::read(Property property, FontField field) const
+void FontDialogControl::close()
 {
-    if (property == Property::TextColour)
-        return m_colour;
-    if (property == Property::Font)
-        return FontFieldValue(m_styles, field);
-    return 0;
-}
-
-std::optional<std::string> FontDialog::readText(Property property, FontField field) const
-{
-    if (property == Property::Font && field == FontField::FaceName)
-        return m_face.bytes();
-    return std::nullopt;
-}
-
-void FontDialog::close()
-{
-    m_closed = true;
     if (!m_dialog.isUndefined())
         m_dialog.call<void>("close", std::string("cancel"));
 }

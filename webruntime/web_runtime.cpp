@@ -69,9 +69,9 @@ void WebRuntime::runLoop()
         Events().waitAndDispatch();
 }
 
-std::int32_t WebRuntime::showDialog(Window, CoreControl& dialog)
+std::optional<LabelLook> WebRuntime::showDialog(Window, CoreControl& dialog, const LabelLook& start)
 {
-    return static_cast<FontDialog&>(dialog).choose();
+    return static_cast<FontDialogControl&>(dialog).show(start);
 }
 
 val WebRuntime::panelOf(Window window) const

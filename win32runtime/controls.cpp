@@ -155,6 +155,14 @@ private:
 
 constexpr wchar_t labelClass[] = L"CountdownLabel";
 
+// The keys held during a press, as the program's handlers know them: the message carries Shift and
+// Ctrl, and Alt is read from the keyboard's state.
+std::int32_t heldKeys(WPARAM buttons)
+{
+    return (buttons & MK_SHIFT ? ShiftHeld : 0) | (buttons & MK_CONTROL ? ControlHeld : 0) |
+           (GetKeyState(VK_MENU) < 0 ? AltHeld : 0);
+}
+
 // Static text drawn by the run time itself: the window's captions in the window's font straight onto
 // the window, and a styled label (the display line) in its own font and colour, centred both ways.
 class Label : public Win32Control {
@@ -172,68 +180,33 @@ public:
             return RegisterClassExW(&info) != 0;
         }();
         (void)registered;
-        if (row.style) {
-            m_styled = true;
-            m_font = StyledFont(*row.style);
-        }
+        m_styled = row.style != nullptr;
         // The caption is the window text, which is what WM_GETTEXT and a screen reader read.
         adopt(createChild(labelClass, WideFromUtf8(row.caption), 0, row.style ? 0 : WS_EX_TRANSPARENT));
     }
 
-    std::int32_t read(Property property, FontField field) const override
+    void showCaption(std::string_view text) override
     {
-        switch (property) {
-        case Property::Width:
-            return m_rect.width;
-        case Property::Height:
-            return m_rect.height;
-        case Property::TextColour:
-            return ColourValue(m_colour);
-        case Property::Font:
-            return ReadFontField(m_font, field);
-        default:
-            return 0;
-        }
+        SetWindowTextW(m_handle, WideFromProgramText(text).c_str());
+        if (!m_styled)
+            fit(m_window);
+        InvalidateRect(m_handle, nullptr, FALSE);
     }
-    std::optional<std::string> readText(Property property, FontField) const override
+    void applyLook(const LabelLook& look) override
     {
-        return ProgramTextFromWide(property == Property::Font ? std::wstring(m_font.lfFaceName)
-                                                              : WindowText(m_handle));
+        m_font = LogFontOf(look);
+        m_colour = ColourFromValue(look.colour);
+        // The font is made again when next drawn.
+        m_drawnFont.reset();
+        InvalidateRect(m_handle, nullptr, FALSE);
     }
-    void write(Property property, FontField field, std::int32_t value) override
+    void resize(std::int32_t width, std::int32_t height) override
     {
-        switch (property) {
-        case Property::Width:
-            m_rect.width = std::max(0, value);
-            resize();
-            break;
-        case Property::Height:
-            m_rect.height = std::max(0, value);
-            resize();
-            break;
-        case Property::TextColour:
-            m_colour = ColourFromValue(value);
-            changed();
-            break;
-        case Property::Font:
-            WriteFontField(m_font, field, value);
-            changed();
-            break;
-        default:
-            break;
-        }
-    }
-    void writeText(Property property, FontField field, std::string_view text) override
-    {
-        if (property == Property::Font && field == FontField::FaceName) {
-            SetFaceName(m_font, WideFromProgramText(text));
-            changed();
-        } else if (property == Property::Caption) {
-            SetWindowTextW(m_handle, WideFromProgramText(text).c_str());
-            if (!m_styled)
-                fit(m_window);
-            InvalidateRect(m_handle, nullptr, FALSE);
-        }
+        m_rect.width = width;
+        m_rect.height = height;
+        const UINT dpi = m_window.dpi();
+        SetWindowPos(m_handle, nullptr, 0, 0, Scaled(m_rect.width, dpi), Scaled(m_rect.height, dpi),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
 private:
@@ -262,8 +235,7 @@ private:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
             label->m_window.core().deliverMouse(label->m_pressed, static_cast<std::int16_t>(LOWORD(lParam)),
-                                                static_cast<std::int16_t>(HIWORD(lParam)),
-                                                static_cast<std::int32_t>(wParam));
+                                                static_cast<std::int16_t>(HIWORD(lParam)), heldKeys(wParam));
             return 0;
         default:
             return DefWindowProcW(handle, message, wParam, lParam);
@@ -292,20 +264,6 @@ private:
             m_drawnDpi = dpi;
         }
         return m_drawnFont.get();
-    }
-
-    // The font or colour changed: the font is made again when next drawn.
-    void changed()
-    {
-        m_drawnFont.reset();
-        InvalidateRect(m_handle, nullptr, FALSE);
-    }
-
-    void resize()
-    {
-        const UINT dpi = m_window.dpi();
-        SetWindowPos(m_handle, nullptr, 0, 0, Scaled(m_rect.width, dpi), Scaled(m_rect.height, dpi),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     void paint()
@@ -505,9 +463,10 @@ std::unique_ptr<Win32Control> BuildControl(Win32Window& window, const ControlSpe
     case ControlKind::TextEdit:
         return std::make_unique<TextBox>(window, row);
     case ControlKind::FontDialog:
-        return std::make_unique<FontChoice>(window, row);
+        return std::make_unique<FontDialogControl>(window, row);
     case ControlKind::Timer:
         break;
     }
+    // The core keeps timers itself.
     return nullptr;
 }

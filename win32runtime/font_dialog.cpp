@@ -61,62 +61,33 @@ void AnswerNextFontDialog(std::function<void(HWND dialog)> answer)
     nextAnswer = std::move(answer);
 }
 
-FontChoice::FontChoice(Win32Window& window, const ControlSpec& row) : Win32Control(window, row)
+void FontDialogControl::close()
 {
-    if (row.style)
-        m_font = StyledFont(*row.style);
-}
-
-std::int32_t FontChoice::read(Property property, FontField field) const
-{
-    if (property == Property::TextColour)
-        return ColourValue(m_colour);
-    if (property == Property::Font)
-        return ReadFontField(m_font, field);
-    return 0;
-}
-
-std::optional<std::string> FontChoice::readText(Property property, FontField field) const
-{
-    if (property == Property::Font && field == FontField::FaceName)
-        return ProgramTextFromWide(m_font.lfFaceName);
-    return std::nullopt;
-}
-
-void FontChoice::close()
-{
-    m_closed = true;
     if (m_shown)
         SendMessageW(m_shown, WM_COMMAND, IDCANCEL, 0);
 }
 
-std::int32_t FontChoice::show()
+std::optional<LabelLook> FontDialogControl::show(const LabelLook& start)
 {
-    // The chooser measures sizes on the screen; the choice keeps them at 96 DPI.
+    // The chooser measures sizes on the screen; looks keep them at 96 DPI.
     const UINT dpi = DpiOf(nullptr);
-    LOGFONTW font = m_font;
-    font.lfHeight = Scaled(m_font.lfHeight, dpi);
+    LOGFONTW font = LogFontOf(start);
+    font.lfHeight = Scaled(font.lfHeight, dpi);
     Showing showing{&m_shown, std::exchange(nextAnswer, nullptr)};
 
     CHOOSEFONTW options{};
     options.lStructSize = sizeof options;
     options.hwndOwner = m_window.handle();
     options.lpLogFont = &font;
-    options.rgbColors = m_colour;
+    options.rgbColors = ColourFromValue(start.colour);
     options.Flags = CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_NOVERTFONTS | CF_ENABLEHOOK;
     options.lpfnHook = FontDialogHook;
     options.lCustData = reinterpret_cast<LPARAM>(&showing);
 
     const BOOL confirmed = chooseFont(options);
-
-    // Closing the window cancelled the dialog, and its choice goes with the window.
-    if (m_closed)
-        return 0;
     m_shown = nullptr;
     if (!confirmed)
-        return 0;
+        return std::nullopt;
     font.lfHeight = Unscaled(font.lfHeight, dpi);
-    m_font = font;
-    m_colour = options.rgbColors;
-    return DialogConfirmed;
+    return LookOf(font, options.rgbColors);
 }

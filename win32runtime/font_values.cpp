@@ -55,15 +55,29 @@ void SetFaceName(LOGFONTW& font, const std::wstring& face)
     std::wcsncpy(font.lfFaceName, drawn.c_str(), LF_FACESIZE - 1);
 }
 
-LOGFONTW StyledFont(const LabelStyle& style)
+LOGFONTW LogFontOf(const LabelLook& look)
 {
     LOGFONTW font{};
-    font.lfHeight = -style.pixelHeight;
-    font.lfWeight = FW_NORMAL;
+    font.lfHeight = -look.styles.size;
+    font.lfWeight = look.styles.bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = look.styles.italic ? TRUE : FALSE;
+    font.lfUnderline = look.styles.underline ? TRUE : FALSE;
+    font.lfStrikeOut = look.styles.strikeOut ? TRUE : FALSE;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = CLEARTYPE_QUALITY;
-    SetFaceName(font, WideFromUtf8(style.faceName));
+    SetFaceName(font, WideFromProgramText(look.faceName));
     return font;
+}
+
+LabelLook LookOf(const LOGFONTW& font, COLORREF colour)
+{
+    return {.faceName = ProgramTextFromWide(font.lfFaceName),
+            .styles = {.size = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight,
+                       .bold = font.lfWeight >= FW_BOLD ? 1 : 0,
+                       .italic = font.lfItalic ? 1 : 0,
+                       .underline = font.lfUnderline ? 1 : 0,
+                       .strikeOut = font.lfStrikeOut ? 1 : 0},
+            .colour = ColourValue(colour)};
 }
 
 HFONT CreateFontAt(const LOGFONTW& font96, UINT dpi)
@@ -71,39 +85,6 @@ HFONT CreateFontAt(const LOGFONTW& font96, UINT dpi)
     LOGFONTW scaled = font96;
     scaled.lfHeight = Scaled(font96.lfHeight, dpi);
     return CreateFontIndirectW(&scaled);
-}
-
-namespace {
-
-FontStyles stylesOf(const LOGFONTW& font)
-{
-    return {.size = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight,
-            .bold = font.lfWeight >= FW_BOLD ? 1 : 0,
-            .italic = font.lfItalic ? 1 : 0,
-            .underline = font.lfUnderline ? 1 : 0,
-            .strikeOut = font.lfStrikeOut ? 1 : 0};
-}
-
-} // namespace
-
-std::int32_t ReadFontField(const LOGFONTW& font, FontField field)
-{
-    return FontFieldValue(stylesOf(font), field);
-}
-
-void WriteFontField(LOGFONTW& font, FontField field, std::int32_t value)
-{
-    const FontStyles before = stylesOf(font);
-    FontStyles styles = before;
-    SetFontField(styles, field, value);
-    // A weight or height that the field leaves as it was stays exactly as the dialog chose it.
-    if (styles.size != before.size)
-        font.lfHeight = -styles.size;
-    if (styles.bold != before.bold)
-        font.lfWeight = styles.bold ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = static_cast<BYTE>(styles.italic);
-    font.lfUnderline = static_cast<BYTE>(styles.underline);
-    font.lfStrikeOut = static_cast<BYTE>(styles.strikeOut);
 }
 
 std::int32_t ColourValue(COLORREF colour)

@@ -3,9 +3,7 @@
 // character height in 96-DPI pixels, each style as 0 or 1, and a face that the system has: a face it
 // lacks (黑体 on a system without SimHei) gives way to the first CJK sans face it has.
 
-#include "runtimecore/font_styles.h"
-#include "shell/window_layout.h"
-#include "shell/window_runtime.h"
+#include "runtimecore/label_look.h"
 
 #include <cstdint>
 #include <string>
@@ -15,14 +13,12 @@
 std::wstring DrawnFace(const std::wstring& face);
 void SetFaceName(LOGFONTW& font, const std::wstring& face);
 
-// The font of a styled label, at 96 DPI: its face as drawn, at its character height, normal weight.
-LOGFONTW StyledFont(const LabelStyle& style);
-// The same font at a DPI, ready to draw; the caller deletes it.
+// The font that draws a look, at 96 DPI: its face as drawn, at its character height.
+LOGFONTW LogFontOf(const LabelLook& look);
+// The look of a font and a colour that the user chose.
+LabelLook LookOf(const LOGFONTW& font, COLORREF colour);
+// A font at a DPI, ready to draw; the caller deletes it.
 HFONT CreateFontAt(const LOGFONTW& font96, UINT dpi);
-
-// One field of the font, as FontStyles carries it; the face is a text of its own (lfFaceName).
-std::int32_t ReadFontField(const LOGFONTW& font, FontField field);
-void WriteFontField(LOGFONTW& font, FontField field, std::int32_t value);
 
 std::int32_t ColourValue(COLORREF colour);
 COLORREF ColourFromValue(std::int32_t value);

@@ -59,7 +59,7 @@ void Win32WindowRuntime::quitLoop()
     PostQuitMessage(0);
 }
 
-std::int32_t Win32WindowRuntime::showDialog(Window window, CoreControl& dialog)
+std::optional<LabelLook> Win32WindowRuntime::showDialog(Window window, CoreControl& dialog, const LabelLook& start)
 {
     // Modal over every window of the program, not only its own: the settings stay as they are while
     // the user chooses.
@@ -70,7 +70,7 @@ std::int32_t Win32WindowRuntime::showDialog(Window window, CoreControl& dialog)
             disabled[IndexOf(other)] = otherHandle;
             EnableWindow(otherHandle, FALSE);
         }
-    const std::int32_t result = static_cast<FontChoice&>(dialog).show();
+    std::optional<LabelLook> result = static_cast<FontDialogControl&>(dialog).show(start);
     for (HWND other : disabled)
         if (other && IsWindow(other))
             EnableWindow(other, TRUE);

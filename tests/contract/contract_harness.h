@@ -21,6 +21,9 @@ struct DialogAnswer {
     std::int32_t colour = 0x800000; // 0xRRGGBB, one of the colours every system's chooser lists
     bool underline = true;
     bool strikeOut = false;
+    // Once the dialog is up, the program closes its window (as the countdown's end does) before the
+    // user answers; the user answers only a dialog still open then.
+    bool windowClosesFirst = false;
 };
 
 class ContractHarness {
@@ -37,8 +40,16 @@ public:
     // Lets events come (timers fire) for this long of the run time's own time, outside RunMessageLoop.
     virtual void passTime(std::chrono::milliseconds time) = 0;
 
-    // The next font dialog that ShowDialog shows is answered so, as soon as it is up.
+    // The next font dialog that ShowDialog shows is answered so, as soon as it is up. The dialog is the
+    // second window's (Window::CountdownWindow).
     virtual void answerNextDialog(const DialogAnswer& answer) = 0;
+    // A dialog that stayed open when its window closed under it, and had to be answered.
+    bool dialogOutlivedItsWindow = false;
+
+    // The user clicks the button, and presses the primary mouse button on the label holding these keys
+    // (MouseModifiers); the event may reach its handler only once time passes.
+    virtual void click(ControlRef button) = 0;
+    virtual void press(ControlRef label, std::int32_t heldKeys) = 0;
 
     // The user closes the window by its frame's close button.
     virtual void closeByUser(Window window) = 0;

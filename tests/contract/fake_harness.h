@@ -27,14 +27,19 @@ public:
     void passTime(std::chrono::milliseconds time) override { m_runtime->passTime(time); }
     void answerNextDialog(const DialogAnswer& answer) override
     {
-        DialogScript script = m_runtime->dialogResults();
+        DialogScript script;
         script.result = answer.confirm ? DialogConfirmed : 0;
-        script.colour = answer.colour;
-        script.font.underline = answer.underline;
-        script.font.strikeOut = answer.strikeOut;
-        script.whileOpen = nullptr;
+        script.pick = [answer](LabelLook& look) {
+            look.colour = answer.colour;
+            look.styles.underline = answer.underline;
+            look.styles.strikeOut = answer.strikeOut;
+        };
+        if (answer.windowClosesFirst)
+            script.whileOpen = [this] { m_runtime->CloseWindow(Window::CountdownWindow); };
         m_runtime->dialogScripts.push_back(script);
     }
+    void click(ControlRef button) override { m_runtime->click(button); }
+    void press(ControlRef label, std::int32_t heldKeys) override { m_runtime->pressOnLabel(label, heldKeys); }
     void closeByUser(Window window) override { m_runtime->closeByUser(window); }
     void typeInto(ControlRef box, std::string_view utf8) override { m_runtime->type(box, utf8); }
 

@@ -54,6 +54,13 @@ public:
             if (!dialog || !dialog->isVisible())
                 return;
             poll->deleteLater();
+            QPointer<FontColourDialog> alive = dialog;
+            if (answer.windowClosesFirst) {
+                m_runtime->CloseWindow(Window::CountdownWindow);
+                if (!alive || !alive->isVisible())
+                    return;
+                dialogOutlivedItsWindow = true;
+            }
             QFont font = dialog->chooser()->currentFont();
             font.setUnderline(answer.underline);
             font.setStrikeOut(answer.strikeOut);
@@ -65,6 +72,20 @@ public:
                 dialog->reject();
         });
         poll->start(10);
+    }
+    void click(ControlRef button) override
+    {
+        if (auto* widget = qobject_cast<QWidget*>(m_runtime->control(button)))
+            QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    void press(ControlRef label, std::int32_t heldKeys) override
+    {
+        Qt::KeyboardModifiers held;
+        held.setFlag(Qt::ShiftModifier, (heldKeys & ShiftHeld) != 0);
+        held.setFlag(Qt::ControlModifier, (heldKeys & ControlHeld) != 0);
+        held.setFlag(Qt::AltModifier, (heldKeys & AltHeld) != 0);
+        if (auto* widget = qobject_cast<QWidget*>(m_runtime->control(label)))
+            QTest::mouseClick(widget, Qt::LeftButton, held, QPoint(10, 10));
     }
     void closeByUser(Window window) override
     {

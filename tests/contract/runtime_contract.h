@@ -20,6 +20,8 @@ using namespace std::chrono_literals;
 // What the windows' handlers saw; reset by each test.
 struct Seen {
     int clicks = 0;
+    int presses = 0;
+    std::int32_t heldKeys = -1;
     int startupTicks = 0;
     int secondTicks = 0;
     // Each timer event in order: 's' for the start-up window's timer, 'c' for the second window's.
@@ -54,7 +56,11 @@ inline void SecondResized()
     seen.events.push_back(
         "size " + std::to_string(Runtime().ReadProperty({Window::CountdownWindow, ""}, Property::Width)));
 }
-inline void Pressed(std::int32_t, std::int32_t, std::int32_t) {}
+inline void Pressed(std::int32_t, std::int32_t, std::int32_t heldKeys)
+{
+    ++seen.presses;
+    seen.heldKeys = heldKeys;
+}
 
 inline constexpr LabelStyle style{"黑体", 19};
 
@@ -349,6 +355,79 @@ TYPED_TEST_P(RuntimeContract, TheDialogsResultsChangeOnlyWhenItIsConfirmed)
     EXPECT_FALSE(this->read(second::dialog, Property::Font, FontField::FaceName).empty());
 }
 
+TYPED_TEST_P(RuntimeContract, ADialogOpenWhenItsWindowClosesIsCancelled)
+{
+    WindowRuntime& runtime = *this->runtime;
+    runtime.OpenWindow(Window::CountdownWindow);
+    const std::int32_t colour = runtime.ReadProperty(second::dialog, Property::TextColour);
+    ASSERT_NE(colour, 0x800000);
+
+    this->harness.answerNextDialog({.confirm = true, .colour = 0x800000, .windowClosesFirst = true});
+    EXPECT_NE(runtime.ShowDialog(second::dialog), DialogConfirmed);
+    EXPECT_FALSE(this->harness.dialogOutlivedItsWindow) << "closing the window left its dialog open";
+    EXPECT_FALSE(this->open(Window::CountdownWindow));
+
+    // Built anew, the window's dialog offers its first choice again, and works.
+    runtime.OpenWindow(Window::CountdownWindow);
+    EXPECT_EQ(runtime.ReadProperty(second::dialog, Property::TextColour), colour);
+    this->harness.answerNextDialog({.confirm = true, .colour = 0x800000});
+    EXPECT_EQ(runtime.ShowDialog(second::dialog), DialogConfirmed);
+    EXPECT_EQ(runtime.ReadProperty(second::dialog, Property::TextColour), 0x800000);
+}
+
+TYPED_TEST_P(RuntimeContract, ALabelsLookAndSizeReadBackAsWritten)
+{
+    WindowRuntime& runtime = *this->runtime;
+    runtime.OpenWindow(Window::CountdownWindow);
+    const auto write = [&runtime](FontField field, std::int32_t value) {
+        runtime.WriteProperty(second::label, Property::Font, field, value);
+    };
+    const auto fontField = [&runtime](FontField field) {
+        return runtime.ReadProperty(second::label, Property::Font, field);
+    };
+    const FontField styles[] = {FontField::Bold, FontField::Italic, FontField::Underline, FontField::StrikeOut};
+
+    runtime.WriteProperty(second::label, Property::Font, FontField::FaceName, gb("楷体").c_str());
+    write(FontField::Size, 33);
+    for (FontField style : styles)
+        write(style, 1);
+    runtime.WriteProperty(second::label, Property::TextColour, FontField::None, 0x123456);
+    runtime.WriteProperty(second::label, Property::Width, FontField::None, 150);
+    runtime.WriteProperty(second::label, Property::Height, FontField::None, 80);
+    EXPECT_EQ(this->read(second::label, Property::Font, FontField::FaceName), gb("楷体"));
+    EXPECT_EQ(fontField(FontField::Size), 33);
+    for (FontField style : styles)
+        EXPECT_EQ(fontField(style), 1) << "style " << static_cast<int>(style);
+    EXPECT_EQ(runtime.ReadProperty(second::label, Property::TextColour), 0x123456);
+    EXPECT_EQ(runtime.ReadProperty(second::label, Property::Width), 150);
+    EXPECT_EQ(runtime.ReadProperty(second::label, Property::Height), 80);
+
+    // Each style off again; a size of 0 cannot be drawn and leaves the size as it was.
+    for (FontField style : styles)
+        write(style, 0);
+    write(FontField::Size, 0);
+    runtime.WriteProperty(second::label, Property::TextColour, FontField::None, 0xFFFFFF);
+    for (FontField style : styles)
+        EXPECT_EQ(fontField(style), 0) << "style " << static_cast<int>(style);
+    EXPECT_EQ(fontField(FontField::Size), 33);
+    EXPECT_EQ(runtime.ReadProperty(second::label, Property::TextColour), 0xFFFFFF);
+}
+
+TYPED_TEST_P(RuntimeContract, AClickAndAPressReachTheirHandlersWithTheKeysHeld)
+{
+    this->runtime->OpenWindow(Window::CountdownWindow);
+    this->harness.click(startup::button);
+    EXPECT_TRUE(this->passTimeUntil([] { return seen.clicks >= 1; })) << "the click did not reach its handler";
+
+    this->harness.press(second::label, ShiftHeld | ControlHeld);
+    ASSERT_TRUE(this->passTimeUntil([] { return seen.presses >= 1; })) << "the press did not reach its handler";
+    EXPECT_EQ(seen.heldKeys, ShiftHeld | ControlHeld);
+    this->harness.press(second::label, 0);
+    ASSERT_TRUE(this->passTimeUntil([] { return seen.presses >= 2; }));
+    EXPECT_EQ(seen.heldKeys, 0);
+    EXPECT_EQ(seen.clicks, 1);
+}
+
 TYPED_TEST_P(RuntimeContract, NumbersReadAsTheUserMeansThem)
 {
     struct Case {
@@ -509,6 +588,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     AStartupWindowClosedBeforeTheLoopLeavesNoLoopToRun, ClosingAnotherWindowLeavesTheLoopRunning,
     ATimerFiresAtItsPeriodAndStopsAtZero, WritingThePeriodAgainRestartsTheInterval, AClosedWindowsTimerIsGone,
     TimersOfOnePeriodFireInTheOrderTheyWereStartedInEveryPeriod, TheDialogsResultsChangeOnlyWhenItIsConfirmed,
+    ADialogOpenWhenItsWindowClosesIsCancelled, ALabelsLookAndSizeReadBackAsWritten,
+    AClickAndAPressReachTheirHandlersWithTheKeysHeld,
     NumbersReadAsTheUserMeansThem, WhatTheUserTypesReadsBackAsItsBytes,
     CharactersOutsideGbkSurviveTheRoundTrip, EveryTextHandedOutIsAFreshBlockOfTheCallers,
     FullScreenFillsTheScreenAndReportsTheSize, ABoxTakesWhatReadsAsANumberAndRefusesTheRest,

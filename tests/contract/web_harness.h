@@ -11,6 +11,7 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 #include <memory>
+#include <vector>
 
 // clang-format off
 // Types each character as an input method commits it: a beforeinput the page may refuse, then the
@@ -32,13 +33,27 @@ EM_JS(void, typeIntoElement, (emscripten::EM_VAL handle, const char* utf8), {
     }
 });
 // Answers the next font dialog as soon as it is open, as the user would: the effects and the colour
-// set on its controls, then 确定 or 取消 pressed.
-EM_JS(void, answerNextFontDialog, (int confirm, int colour, int underline, int strikeOut), {
+// set on its controls, then 确定 or 取消 pressed. Where `closeId` is not 0, the event that closes the
+// dialog's window is posted first, and the dialog answered only if it is still open a moment later,
+// posting `outlivedId` first.
+EM_JS(void, answerNextFontDialog, (int confirm, int colour, int underline, int strikeOut, int closeId, int outlivedId), {
     var observer = new MutationObserver(function () {
         var dialog = document.querySelector('dialog.font-dialog[open]');
         if (!dialog)
             return;
         observer.disconnect();
+        if (closeId) {
+            Module['pageEvents'].post(closeId);
+            setTimeout(function () {
+                if (!dialog.open)
+                    return;
+                Module['pageEvents'].post(outlivedId);
+                Array.from(dialog.querySelectorAll('button')).find(function (b) {
+                    return b.textContent === '确定';
+                }).click();
+            }, 100);
+            return;
+        }
         var boxes = dialog.querySelectorAll('input[type=checkbox]');
         boxes[2].checked = !!underline;
         boxes[3].checked = !!strikeOut;
@@ -52,6 +67,14 @@ EM_JS(void, answerNextFontDialog, (int confirm, int colour, int underline, int s
         }, 10);
     });
     observer.observe(document.body, {childList: true, subtree: true, attributes: true});
+});
+// A press of the primary button on the element, with these keys held.
+EM_JS(void, pressOnElement, (emscripten::EM_VAL handle, int shift, int control, int alt), {
+    var element = Emval.toValue(handle);
+    var box = element.getBoundingClientRect();
+    element.dispatchEvent(new MouseEvent('mousedown', {bubbles: true, cancelable: true, button: 0,
+                                                       clientX: box.left + 10, clientY: box.top + 10,
+                                                       shiftKey: !!shift, ctrlKey: !!control, altKey: !!alt}));
 });
 // clang-format on
 
@@ -89,9 +112,34 @@ public:
         PageDropWakeUp(id);
         Events().forget(id);
     }
+    ~WebHarness() override
+    {
+        for (int id : m_listeners)
+            Events().forget(id);
+    }
     void answerNextDialog(const DialogAnswer& answer) override
     {
-        answerNextFontDialog(answer.confirm, answer.colour, answer.underline, answer.strikeOut);
+        int closeId = 0;
+        int outlivedId = 0;
+        if (answer.windowClosesFirst) {
+            closeId = Events().listen([this](auto...) { m_runtime->CloseWindow(Window::CountdownWindow); });
+            outlivedId = Events().listen([this](auto...) { dialogOutlivedItsWindow = true; });
+            m_listeners.insert(m_listeners.end(), {closeId, outlivedId});
+        }
+        answerNextFontDialog(answer.confirm, answer.colour, answer.underline, answer.strikeOut, closeId,
+                             outlivedId);
+    }
+    void click(ControlRef button) override
+    {
+        emscripten::val element = this->element(button);
+        if (!element.isNull())
+            element.call<void>("click");
+    }
+    void press(ControlRef label, std::int32_t heldKeys) override
+    {
+        emscripten::val element = this->element(label);
+        if (!element.isNull())
+            pressOnElement(element.as_handle(), heldKeys & ShiftHeld, heldKeys & ControlHeld, heldKeys & AltHeld);
     }
     void closeByUser(Window window) override
     {
@@ -109,14 +157,22 @@ public:
     }
     void typeInto(ControlRef box, std::string_view utf8) override
     {
-        emscripten::val panel = m_runtime->panelOf(box.window);
-        if (panel.isUndefined())
-            return;
-        emscripten::val element = panel.call<emscripten::val>(
-            "querySelector", "[data-control=\"" + std::string(box.control) + "\"]");
-        typeIntoElement(element.as_handle(), std::string(utf8).c_str());
+        emscripten::val element = this->element(box);
+        if (!element.isNull())
+            typeIntoElement(element.as_handle(), std::string(utf8).c_str());
     }
 
 private:
+    // The control's element on its window's panel; null when there is none.
+    emscripten::val element(ControlRef ref) const
+    {
+        emscripten::val panel = m_runtime->panelOf(ref.window);
+        if (panel.isUndefined())
+            return emscripten::val::null();
+        return panel.call<emscripten::val>("querySelector",
+                                           "[data-control=\"" + std::string(ref.control) + "\"]");
+    }
+
     std::unique_ptr<WebRuntime> m_runtime;
+    std::vector<int> m_listeners;
 };

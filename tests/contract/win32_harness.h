@@ -59,8 +59,14 @@ public:
 
     void answerNextDialog(const DialogAnswer& answer) override
     {
-        AnswerNextFontDialog([answer](HWND dialog) {
+        AnswerNextFontDialog([this, answer](HWND dialog) {
             using namespace font_dialog_controls;
+            if (answer.windowClosesFirst) {
+                m_runtime->CloseWindow(Window::CountdownWindow);
+                if (!IsWindow(dialog) || !IsWindowVisible(dialog))
+                    return;
+                dialogOutlivedItsWindow = true;
+            }
             const auto setOption = [dialog](int id, bool on) {
                 const HWND option = GetDlgItem(dialog, id);
                 if ((SendMessageW(option, BM_GETCHECK, 0, 0) == BST_CHECKED) != on)
@@ -74,6 +80,23 @@ public:
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                          reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
         });
+    }
+
+    void click(ControlRef button) override
+    {
+        if (HWND handle = m_runtime->handle(button))
+            SendMessageW(handle, BM_CLICK, 0, 0);
+    }
+    // The press as the label's window receives it; Alt is not in the message, but in the keyboard's
+    // state, which a test cannot set.
+    void press(ControlRef label, std::int32_t heldKeys) override
+    {
+        const HWND handle = m_runtime->handle(label);
+        if (!handle)
+            return;
+        const WPARAM held = (heldKeys & ShiftHeld ? MK_SHIFT : 0) | (heldKeys & ControlHeld ? MK_CONTROL : 0);
+        SendMessageW(handle, WM_LBUTTONDOWN, held | MK_LBUTTON, MAKELPARAM(10, 10));
+        SendMessageW(handle, WM_LBUTTONUP, held, MAKELPARAM(10, 10));
     }
 
     void closeByUser(Window window) override
