@@ -6,9 +6,7 @@ set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build-web}
 scripts/setup.sh web
-# Emscripten's JavaScript optimiser needs acorn, which Debian keeps here; a Node.js from elsewhere on
-# the PATH does not look there.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+. scripts/lib/emscripten.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then
     emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 fi

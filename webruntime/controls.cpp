@@ -5,6 +5,7 @@
 #include "shell/program_text.h"
 #include "webruntime/dom.h"
 #include "webruntime/font_dialog.h"
+#include "webruntime/page_bridge.h"
 #include "webruntime/page_events.h"
 #include "webruntime/program_text.h"
 
@@ -50,7 +51,7 @@ protected:
     void listen(const char* type, int id)
     {
         m_eventId = id;
-        Page().call<void>("listen", m_element, std::string(type), id);
+        PageListen(m_element, type, id);
     }
 
     val m_element;
@@ -102,13 +103,6 @@ public:
     }
 };
 
-std::string colourText(std::int32_t colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour) & 0xFFFFFFu);
-    return text;
-}
-
 // The face asked for, then the CJK faces, so that a line draws in a Hei-style face whatever it names.
 std::string fontFamily(const val& face)
 {
@@ -151,7 +145,7 @@ public:
         if (look.styles.strikeOut)
             lines += lines.empty() ? "line-through" : " line-through";
         style.set("textDecorationLine", lines.empty() ? std::string("none") : lines);
-        style.set("color", colourText(look.colour));
+        style.set("color", ColourText(look.colour));
     }
     void resize(std::int32_t width, std::int32_t height) override
     {
@@ -171,7 +165,7 @@ public:
         place(m_element, row.rect);
         m_id = ++lastId();
         boxes()[m_id] = this;
-        Page().call<void>("reportEdits", m_element, m_id);
+        PageReportEdits(m_element, m_id);
         client.call<void>("appendChild", m_element);
     }
     ~TextBox() override { boxes().erase(m_id); }
@@ -189,14 +183,18 @@ public:
             return;
         m_element.set("value", PageString(text));
         m_content.reset();
-        if (m_element.hasOwnProperty("_accepted"))
-            m_element.call<void>("_accepted");
+        if (!m_takeWritten.isUndefined())
+            m_takeWritten();
     }
     static void edited(int id)
     {
         if (const auto box = boxes().find(id); box != boxes().end())
             box->second->m_content.reset();
     }
+
+protected:
+    // Tells the box's filter that the program wrote its text, which it takes as it is.
+    val m_takeWritten = val::undefined();
 
 private:
     static int& lastId()
@@ -220,7 +218,7 @@ public:
     {
         m_element.set("type", std::string("text"));
         m_element.set("autocomplete", std::string("off"));
-        Page().call<void>("filterNumbers", m_element);
+        m_takeWritten = PageFilterNumbers(m_element);
     }
 };
 

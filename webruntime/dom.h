@@ -1,17 +1,14 @@
 #pragma once
 // Small steps on the page's elements, for the run time's windows and controls.
 
+#include <cstdint>
+#include <cstdio>
 #include <emscripten/val.h>
 #include <string>
 
 inline emscripten::val Document()
 {
     return emscripten::val::global("document");
-}
-
-inline emscripten::val Page()
-{
-    return emscripten::val::module_property("page");
 }
 
 inline emscripten::val CreateElement(const char* tag, const char* className = nullptr)
@@ -30,4 +27,12 @@ inline void SetStyle(emscripten::val& element, const char* property, const std::
 inline std::string Pixels(int value)
 {
     return std::to_string(value) + "px";
+}
+
+// A colour 0xRRGGBB as CSS and a colour input write it: #rrggbb.
+inline std::string ColourText(std::int32_t colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour) & 0xFFFFFFu);
+    return text;
 }

@@ -4,11 +4,11 @@
 
 // clang-format off
 EM_ASYNC_JS(void, waitForPageEvent, (std::int32_t* event), {
-    var next = await Module['page'].next();
+    var next = await Module['pageEvents'].next();
     HEAP32.set(next, event >> 2);
 });
 EM_JS(int, takePostedEvent, (std::int32_t* event), {
-    var next = Module['page'].take();
+    var next = Module['pageEvents'].take();
     if (!next)
         return 0;
     HEAP32.set(next, event >> 2);

@@ -1,5 +1,5 @@
 #pragma once
-// The one queue that every user action and timer of the page goes through (page.js posts, this side
+// The one queue that every user action and timer of the page goes through (page_events.js posts, this side
 // takes). The program's loop waits on it with Asyncify, so handlers run one after another on one stack
 // as on the desktop, and a modal dialog waits for its answer by running a loop of its own.
 

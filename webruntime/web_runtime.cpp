@@ -3,6 +3,7 @@
 #include "webruntime/controls.h"
 #include "webruntime/dom.h"
 #include "webruntime/font_dialog.h"
+#include "webruntime/page_bridge.h"
 #include "webruntime/page_events.h"
 #include "webruntime/web_window.h"
 
@@ -20,12 +21,12 @@ public:
     }
     ~PageWakeUp() override
     {
-        Page().call<void>("dropWakeUp", m_id);
+        PageDropWakeUp(m_id);
         Events().forget(m_id);
     }
     void wakeAfter(std::optional<std::chrono::milliseconds> wait) override
     {
-        Page().call<void>("wakeAfter", m_id, wait ? static_cast<int>(wait->count()) : -1);
+        PageWakeAfter(m_id, wait ? static_cast<int>(wait->count()) : -1);
     }
 
 private:

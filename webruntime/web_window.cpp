@@ -2,6 +2,7 @@
 
 #include "runtimecore/runtime_core.h"
 #include "webruntime/dom.h"
+#include "webruntime/page_bridge.h"
 #include "webruntime/page_events.h"
 #include "webruntime/program_text.h"
 
@@ -29,7 +30,7 @@ WebWindow::WebWindow(RuntimeCore& core, Window window, const WindowLayout& layou
         close.set("textContent", std::string("×"));
         close.call<void>("setAttribute", std::string("aria-label"), std::string("关闭"));
         m_closedId = Events().listen([&core, window](auto...) { core.closedByUser(window); });
-        close.set("onclick", Page()["post"].call<val>("bind", val::null(), m_closedId));
+        PageListen(close, "click", m_closedId);
         bar.call<void>("appendChild", close);
     }
     m_panel.call<void>("appendChild", bar);
@@ -39,9 +40,9 @@ WebWindow::WebWindow(RuntimeCore& core, Window window, const WindowLayout& layou
     if (layout.resizable)
         m_client["classList"].call<void>("add", std::string("resizable"));
     m_panel.call<void>("appendChild", m_client);
-    Page().call<void>("makeMovable", m_panel, bar);
+    PageMakeMovable(m_panel, bar);
     if (layout.presentation.hidesIdlePointer)
-        Page().call<void>("hideIdlePointer", m_panel);
+        PageHideIdlePointer(m_panel);
 
     m_resizedId = Events().listen([&core, window](auto...) { core.windowResized(window); });
     m_leftFullScreenId = Events().listen([this](auto...) { m_state = NormalState; });
@@ -62,20 +63,20 @@ void WebWindow::show()
 {
     m_shown = true;
     m_panel.set("hidden", false);
-    Page().call<void>("fitCaptions", m_client);
-    Page().call<void>("placeBeside", m_panel, m_opener);
-    Page().call<void>("raise", m_panel);
+    PageFitCaptions(m_client);
+    PagePlaceBeside(m_panel, m_opener);
+    PageRaise(m_panel);
     applyState();
     if (!m_layout.presentation.keepsDisplayAwakeBecause.empty())
-        Page().call<void>("keepAwake", m_leftFullScreenId, true);
+        PageKeepAwake(m_leftFullScreenId, true);
     // Size changes from here on, also the first, come from the page's own observation.
-    m_sizeWatch = Page().call<val>("watchSize", m_client, m_resizedId);
+    m_sizeWatch = PageWatchSize(m_client, m_resizedId);
     val first = m_client.call<val>("querySelector", std::string("input, textarea, button, select"));
     if (!first.isNull())
         first.call<void>("focus");
     // When the window first takes input, for whoever measures the page's start.
     val::global("performance").call<void>("mark", std::string("window-ready"));
-    Page().call<void>("windowShown");
+    PageWindowShown();
 }
 
 void WebWindow::hide()
@@ -83,8 +84,8 @@ void WebWindow::hide()
     if (!m_shown)
         return;
     m_shown = false;
-    Page().call<void>("restore", m_panel);
-    Page().call<void>("keepAwake", m_leftFullScreenId, false);
+    leaveMaximised();
+    PageKeepAwake(m_leftFullScreenId, false);
     m_panel.set("hidden", true);
 }
 
@@ -106,8 +107,15 @@ void WebWindow::setState(std::int32_t state)
 
 void WebWindow::applyState()
 {
+    leaveMaximised();
     if (m_state == MaximisedState)
-        Page().call<void>("maximise", m_panel, m_leftFullScreenId);
-    else
-        Page().call<void>("restore", m_panel);
+        m_restore = PageMaximise(m_panel, m_leftFullScreenId);
+}
+
+void WebWindow::leaveMaximised()
+{
+    if (m_restore.isUndefined())
+        return;
+    m_restore();
+    m_restore = val::undefined();
 }

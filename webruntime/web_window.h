@@ -35,12 +35,16 @@ public:
 
 private:
     void applyState();
+    // Puts a maximised panel back to its size; nothing when it was not maximised.
+    void leaveMaximised();
 
     const WindowLayout& m_layout;
     emscripten::val m_opener;
     emscripten::val m_panel;
     emscripten::val m_client;
     emscripten::val m_sizeWatch = emscripten::val::undefined();
+    // What puts the panel back from full screen or from filling the page, while it is maximised.
+    emscripten::val m_restore = emscripten::val::undefined();
     int m_resizedId = 0;
     int m_closedId = 0;
     int m_leftFullScreenId = 0;

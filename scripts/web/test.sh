@@ -8,9 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-web}
 jobs=${JOBS:-$(nproc)}
-# Emscripten's JavaScript optimiser needs acorn, which Debian keeps here; a Node.js from elsewhere on
-# the PATH does not look there.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+. scripts/lib/emscripten.sh
 
 echo "== web: building in $build/ with Emscripten"
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCOUNTDOWN_WERROR=ON \

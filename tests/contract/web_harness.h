@@ -4,6 +4,7 @@
 // events a browser raises for them.
 
 #include "tests/contract/contract_harness.h"
+#include "webruntime/page_bridge.h"
 #include "webruntime/page_events.h"
 #include "webruntime/web_runtime.h"
 
@@ -42,11 +43,11 @@ EM_JS(void, answerNextFontDialog, (int confirm, int colour, int underline, int s
             return;
         observer.disconnect();
         if (closeId) {
-            Module['page'].post(closeId);
+            Module['pageEvents'].post(closeId);
             setTimeout(function () {
                 if (!dialog.open)
                     return;
-                Module['page'].post(outlivedId);
+                Module['pageEvents'].post(outlivedId);
                 Array.from(dialog.querySelectorAll('button')).find(function (b) {
                     return b.textContent === '确定';
                 }).click();
@@ -93,10 +94,10 @@ public:
             rescued = true;
             m_runtime->quitLoop();
         });
-        page().call<void>("post", stepId);
-        page().call<void>("wakeAfter", rescueId, static_cast<int>(patience.count()));
+        PagePost(stepId);
+        PageWakeAfter(rescueId, static_cast<int>(patience.count()));
         m_runtime->RunMessageLoop();
-        page().call<void>("dropWakeUp", rescueId);
+        PageDropWakeUp(rescueId);
         Events().forget(stepId);
         Events().forget(rescueId);
         return !rescued;
@@ -105,10 +106,10 @@ public:
     {
         bool passed = false;
         const int id = Events().listen([&passed](auto...) { passed = true; });
-        page().call<void>("wakeAfter", id, static_cast<int>(time.count()));
+        PageWakeAfter(id, static_cast<int>(time.count()));
         while (!passed)
             Events().waitAndDispatch();
-        page().call<void>("dropWakeUp", id);
+        PageDropWakeUp(id);
         Events().forget(id);
     }
     ~WebHarness() override
@@ -171,8 +172,6 @@ private:
         return panel.call<emscripten::val>("querySelector",
                                            "[data-control=\"" + std::string(ref.control) + "\"]");
     }
-
-    static emscripten::val page() { return emscripten::val::module_property("page"); }
 
     std::unique_ptr<WebRuntime> m_runtime;
     std::vector<int> m_listeners;

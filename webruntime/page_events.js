@@ -1,0 +1,75 @@
+// The page's one event queue, its timers and the page coming back. Every user action and timer becomes
+// an event in this queue, which the program's loop takes from (page_events.cpp), so that the handlers
+// run one after another on one stack, as on the desktop, and a modal dialog can wait inside a handler.
+Module['pageEvents'] = (function () {
+  var queue = [];
+  var waiting = null;
+
+  // One event: the id of what the run time registered for it, and up to three numbers.
+  function post(id, a, b, c) {
+    queue.push([id, a | 0, b | 0, c | 0]);
+    if (waiting) {
+      var resume = waiting;
+      waiting = null;
+      resume();
+    }
+  }
+
+  function next() {
+    if (queue.length)
+      return Promise.resolve(queue.shift());
+    return new Promise(function (resolve) {
+      waiting = function () { resolve(queue.shift()); };
+    });
+  }
+
+  // Timers: one setTimeout per wake-up, by the wake-up's id. The browser throttles the timeouts of a
+  // hidden or frozen page; when it shows again, every timer is woken at once, in the order the timers
+  // were made, so the tick catches up before the refresh draws.
+  var wakeUps = new Map();
+  function wakeAfter(id, ms) {
+    clearTimeout(wakeUps.get(id));
+    wakeUps.set(id, ms < 0 ? undefined : setTimeout(function () {
+      wakeUps.set(id, undefined);
+      post(id);
+    }, ms));
+  }
+  function dropWakeUp(id) {
+    clearTimeout(wakeUps.get(id));
+    wakeUps.delete(id);
+  }
+  function wakeAll() {
+    wakeUps.forEach(function (handle, id) {
+      clearTimeout(handle);
+      wakeUps.set(id, undefined);
+      post(id);
+    });
+  }
+
+  // A frozen page's timers are all late when it resumes, whether or not it is shown yet (Chromium
+  // resumes a page before it shows it); a hidden page's are late when it is shown again.
+  if (typeof document !== 'undefined') {
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'visible')
+        wakeAll();
+    });
+    document.addEventListener('resume', wakeAll);
+  }
+
+  // An element's event posted with the pointer's place in it and the keys held: Shift 1, Ctrl 2, Alt 4.
+  function listen(element, type, id) {
+    element.addEventListener(type, function (event) {
+      post(id, event.offsetX, event.offsetY,
+           (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0));
+    });
+  }
+
+  return {
+    post: post,
+    next: next,
+    take: function () { return queue.shift(); },
+    wakeAfter: wakeAfter,
+    dropWakeUp: dropWakeUp,
+    listen: listen,
+  };
+})();

@@ -1,0 +1,98 @@
+// A window in front of an audience: full screen, the screen kept awake and the idle pointer hidden.
+Module['pagePresentation'] = (function () {
+  // The screen kept awake while a window in front of an audience is open; taken again when the page
+  // shows again or resumes, since the browser lets go of it whenever the page is hidden.
+  var awake = new Set();
+  var lock = null;
+  function requestLock() {
+    if (!awake.size || lock || !navigator.wakeLock || document.visibilityState !== 'visible')
+      return;
+    lock = 'asking';
+    navigator.wakeLock.request('screen').then(function (sentinel) {
+      lock = sentinel;
+      sentinel.addEventListener('release', function () { if (lock === sentinel) lock = null; });
+      if (!awake.size)
+        releaseLock();
+    }, function () { lock = null; });
+  }
+  function releaseLock() {
+    if (lock && lock !== 'asking') {
+      var held = lock;
+      lock = null;
+      held.release();
+    }
+  }
+  function keepAwake(id, on) {
+    if (on)
+      awake.add(id);
+    else
+      awake.delete(id);
+    if (awake.size)
+      requestLock();
+    else
+      releaseLock();
+  }
+  if (typeof document !== 'undefined') {
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'visible')
+        requestLock();
+    });
+    document.addEventListener('resume', requestLock);
+  }
+
+  // Full screen with the Fullscreen API on the screen the page is on; where the browser refuses, the
+  // panel fills the page. Leaving full screen by Esc or the browser's own control posts `id`. Returns
+  // what puts the panel back to its size.
+  function maximise(panel, id) {
+    panel.classList.add('maximised');
+    if (panel.requestFullscreen && document.fullscreenEnabled) {
+      panel.requestFullscreen({navigationUI: 'hide'}).then(function () {}, function () {
+        panel.classList.add('filling');
+      });
+    } else {
+      panel.classList.add('filling');
+    }
+    // Filling the page, the panel goes back to its size on Esc, as full screen would.
+    function onEscape(event) {
+      if (event.key === 'Escape' && panel.classList.contains('filling')) {
+        restore();
+        Module['pageEvents'].post(id);
+      }
+    }
+    function onLeave() {
+      if (document.fullscreenElement !== panel && !panel.classList.contains('filling')) {
+        document.removeEventListener('fullscreenchange', onLeave);
+        panel.classList.remove('maximised');
+        Module['pageEvents'].post(id);
+      }
+    }
+    function restore() {
+      document.removeEventListener('fullscreenchange', onLeave);
+      document.removeEventListener('keydown', onEscape);
+      panel.classList.remove('maximised', 'filling');
+      if (document.fullscreenElement === panel)
+        document.exitFullscreen().catch(function () {});
+    }
+    document.addEventListener('keydown', onEscape);
+    document.addEventListener('fullscreenchange', onLeave);
+    return restore;
+  }
+
+  // Over the maximised line the pointer hides after 3 s without movement, and shows again when moved.
+  function hideIdlePointer(panel) {
+    var timer = 0;
+    function moved() {
+      panel.classList.remove('pointer-idle');
+      clearTimeout(timer);
+      timer = setTimeout(function () {
+        if (panel.classList.contains('maximised'))
+          panel.classList.add('pointer-idle');
+      }, 3000);
+    }
+    panel.addEventListener('pointermove', moved);
+    panel.addEventListener('fullscreenchange', moved);
+    moved();
+  }
+
+  return {keepAwake: keepAwake, maximise: maximise, hideIdlePointer: hideIdlePointer};
+})();
