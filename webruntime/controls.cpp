@@ -264,5 +264,5 @@ std::unique_ptr<CoreControl> BuildControl(RuntimeCore& core, val client, const C
         break;
     }
     // The core keeps timers itself.
-    return std::make_unique<CoreControl>();
+    return nullptr;
 }
