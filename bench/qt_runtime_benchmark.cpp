@@ -1,14 +1,14 @@
 // The cost of one tick and one refresh through the real Qt run time (offscreen), with the countdown
 // window open and texts in the boxes. Not a test: see the README.
 
-#include "app/program_windows.h"
-#include "countdown/countdown_window.h"
-#include "engine/countdown_clock.h"
-#include "engine/display_text.h"
-#include "qtruntime/qt_application.h"
-#include "qtruntime/qt_window_runtime.h"
-#include "settings/settings_window.h"
-#include "shell/program.h"
+#include "program/countdown_window/countdown_window.h"
+#include "program/engine/countdown_clock.h"
+#include "program/engine/display_text.h"
+#include "program/program.h"
+#include "program/program_windows.h"
+#include "program/settings_window/settings_window.h"
+#include "runtimes/qt/qt_application.h"
+#include "runtimes/qt/qt_window_runtime.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // How late each tick comes against its due time, through the real Qt run time with the countdown
 // window open, over a run of the given seconds (600 unless told). Not a test: see the README.
 
-#include "app/program_windows.h"
-#include "engine/countdown_clock.h"
-#include "timing/grid_events.h"
-#include "qtruntime/qt_application.h"
-#include "qtruntime/qt_window_runtime.h"
-#include "settings/settings_window.h"
-#include "shell/program.h"
+#include "program/engine/countdown_clock.h"
+#include "program/program.h"
+#include "program/program_windows.h"
+#include "program/settings_window/settings_window.h"
+#include "runtimes/core/timing/grid_events.h"
+#include "runtimes/qt/qt_application.h"
+#include "runtimes/qt/qt_window_runtime.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // The cost of one tick (counter update and line composition) on the fake run time, and of the whole
 // sweep of starts that the clock tests run. Not a test: run it by hand, see the README.
 
-#include "countdown/countdown_window.h"
-#include "engine/countdown_clock.h"
-#include "engine/display_text.h"
-#include "fake/fake_runtime.h"
-#include "settings/settings_window.h"
+#include "program/countdown_window/countdown_window.h"
+#include "program/engine/countdown_clock.h"
+#include "program/engine/display_text.h"
+#include "program/settings_window/settings_window.h"
+#include "runtimes/fake/fake_runtime.h"
 
 #include <benchmark/benchmark.h>
 

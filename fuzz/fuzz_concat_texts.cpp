@@ -1,7 +1,7 @@
 // ConcatTexts of eight pieces cut from the input at each zero byte, some of them absent: one block of
 // exactly the total plus one, holding the pieces in order.
 
-#include "engine/text.h"
+#include "program/engine/text.h"
 
 #include <cstdlib>
 #include <string>

@@ -2,7 +2,7 @@
 // come back exactly when encoded again; any Qt string survives encoding and decoding, but for NUL,
 // which a zero-terminated text cannot hold.
 
-#include "qtruntime/program_text.h"
+#include "runtimes/qt/program_text.h"
 
 #include <QStringDecoder>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Any bytes through the Qt run time's TextToInteger: always a number, and the number a plain decimal
 // rendering of it gives back.
 
-#include "app/program_windows.h"
-#include "engine/number_text.h"
-#include "qtruntime/qt_window_runtime.h"
+#include "program/engine/number_text.h"
+#include "program/program_windows.h"
+#include "runtimes/qt/qt_window_runtime.h"
 
 #include <QCoreApplication>
 #include <cstdlib>

@@ -13,7 +13,7 @@ fi
 cmake --build "$build" -j2 --target countdown_pages
 rm -rf dist-web
 mkdir -p dist-web/served
-cp "$build/webruntime/countdown.html" dist-web/
-cp "$build/webruntime/served/index.html" "$build/webruntime/served/countdown.js" \
-   "$build/webruntime/served/countdown.wasm" dist-web/served/
+cp "$build/runtimes/web/countdown.html" dist-web/
+cp "$build/runtimes/web/served/index.html" "$build/runtimes/web/served/countdown.js" \
+   "$build/runtimes/web/served/countdown.wasm" dist-web/served/
 ls -l dist-web/countdown.html dist-web/served

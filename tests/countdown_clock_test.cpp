@@ -1,5 +1,5 @@
-#include "engine/countdown_clock.h"
-#include "settings/settings_window.h"
+#include "program/engine/countdown_clock.h"
+#include "program/settings_window/settings_window.h"
 #include "tests/program_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/display_text.h"
-#include "engine/text.h"
-#include "settings/settings_window.h"
+#include "program/engine/display_text.h"
+#include "program/engine/text.h"
+#include "program/settings_window/settings_window.h"
 #include "tests/four_byte_text.h"
 #include "tests/program_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "countdown/countdown_window.h"
+#include "program/countdown_window/countdown_window.h"
 #include "tests/program_fixture.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // offers only GBK, which turns them into '?'), the cases that need them report themselves skipped
 // with that reason instead of passing or failing on a converter the program does not control.
 
-#include "shell/program_text.h"
+#include "program/seam/program_text.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "timing/grid_events.h"
-#include "timing/tick_grid.h"
-#include "timing/timer_queue.h"
+#include "runtimes/core/timing/grid_events.h"
+#include "runtimes/core/timing/tick_grid.h"
+#include "runtimes/core/timing/timer_queue.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/number_text.h"
+#include "program/engine/number_text.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,9 +1,9 @@
 #pragma once
 // A fake run time with the program's variables at their start values, given back when the test ends.
 
-#include "engine/countdown_clock.h"
-#include "engine/display_text.h"
-#include "fake/fake_runtime.h"
+#include "program/engine/countdown_clock.h"
+#include "program/engine/display_text.h"
+#include "runtimes/fake/fake_runtime.h"
 
 #include <gtest/gtest.h>
 

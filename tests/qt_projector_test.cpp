@@ -2,13 +2,13 @@
 // and the options as a screen reader meets them. Run on two offscreen screens, on X11 and on Wayland;
 // what a platform cannot show (placement where the compositor places) is skipped there, saying so.
 
-#include "countdown/countdown_window.h"
-#include "qtruntime/font_dialog.h"
-#include "qtruntime/idle_pointer.h"
-#include "qtruntime/qt_application.h"
-#include "qtruntime/qt_window_runtime.h"
-#include "qtruntime/screen_placement.h"
-#include "settings/settings_window.h"
+#include "program/countdown_window/countdown_window.h"
+#include "program/settings_window/settings_window.h"
+#include "runtimes/qt/font_dialog.h"
+#include "runtimes/qt/idle_pointer.h"
+#include "runtimes/qt/qt_application.h"
+#include "runtimes/qt/qt_window_runtime.h"
+#include "runtimes/qt/screen_placement.h"
 #include "tests/qt_runtime_fixture.h"
 
 #include <QAccessible>

@@ -3,11 +3,11 @@
 // from a clean application: no window left from the test before, nothing of it waiting to be deleted.
 // Use it as QVERIFY(startProgram()), so that a failed start ends the test there.
 
-#include "app/program_windows.h"
-#include "engine/countdown_clock.h"
-#include "engine/display_text.h"
-#include "qtruntime/qt_window_runtime.h"
-#include "shell/program.h"
+#include "program/engine/countdown_clock.h"
+#include "program/engine/display_text.h"
+#include "program/program.h"
+#include "program/program_windows.h"
+#include "runtimes/qt/qt_window_runtime.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The core's own rules for a window's life and the program's end, on the fake: what every run time gets
 // from it without writing a line.
 
-#include "fake/fake_runtime.h"
+#include "runtimes/fake/fake_runtime.h"
 
 #include <array>
 #include <gtest/gtest.h>

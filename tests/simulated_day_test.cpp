@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "program/program.h"
 #include "tests/program_fixture.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "settings/settings_window.h"
+#include "program/settings_window/settings_window.h"
 #include "tests/program_fixture.h"
 
 #include <gtest/gtest.h>

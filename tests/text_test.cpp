@@ -1,5 +1,5 @@
-#include "engine/text.h"
-#include "fake/fake_runtime.h"
+#include "program/engine/text.h"
+#include "runtimes/fake/fake_runtime.h"
 #include "tests/four_byte_text.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "countdown/countdown_window.h"
-#include "settings/settings_window.h"
+#include "program/countdown_window/countdown_window.h"
+#include "program/settings_window/settings_window.h"
 #include "tests/program_fixture.h"
 
 #include <gtest/gtest.h>

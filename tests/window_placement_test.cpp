@@ -1,4 +1,4 @@
-#include "placement/window_placement.h"
+#include "runtimes/core/placement/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -43,7 +43,7 @@ def main():
     arguments.add_argument('--engines', default=','.join(ENGINES))
     arguments.add_argument('--rounds', type=int, default=15)
     options = arguments.parse_args()
-    html = (options.build.resolve() / 'webruntime' / 'countdown.html').read_text(encoding='utf-8')
+    html = (options.build.resolve() / 'runtimes' / 'web' / 'countdown.html').read_text(encoding='utf-8')
     wasm = re.search(r'data:application/octet-stream;base64,([A-Za-z0-9+/=]+)', html).group(1)
     marked = html.replace('<head>', '<head>\n' + HEAD, 1)
     body = marked.index('<body>')

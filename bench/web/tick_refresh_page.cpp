@@ -2,13 +2,13 @@
 // composes the line from the boxes, the countdown window's refresh shows it. web_benchmarks.py reads
 // the result; tick_benchmark's TickAndRefresh is the same on the fake run time on the desktop.
 
-#include "app/program_windows.h"
-#include "countdown/countdown_window.h"
-#include "engine/countdown_clock.h"
-#include "engine/display_text.h"
-#include "settings/settings_window.h"
-#include "shell/program_text.h"
-#include "webruntime/web_runtime.h"
+#include "program/countdown_window/countdown_window.h"
+#include "program/engine/countdown_clock.h"
+#include "program/engine/display_text.h"
+#include "program/program_windows.h"
+#include "program/seam/program_text.h"
+#include "program/settings_window/settings_window.h"
+#include "runtimes/web/web_runtime.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>

@@ -133,8 +133,8 @@ def main():
     arguments.add_argument('--native')
     options = arguments.parse_args()
     build = options.build.resolve()
-    page = build / 'webruntime' / 'countdown.html'
-    served = build / 'webruntime' / 'served'
+    page = build / 'runtimes' / 'web' / 'countdown.html'
+    served = build / 'runtimes' / 'web' / 'served'
     data = page.read_bytes()
     print(f'countdown.html: {len(data)} bytes, {len(gzip.compress(data, 9))} gzipped')
     for name in ('countdown.js', 'countdown.wasm'):
@@ -147,11 +147,11 @@ def main():
         counting_floor = pathlib.Path(folder) / 'hand_written_countdown.html'
         counting_floor.write_text(
             floor.read_text(encoding='utf-8')
-            .replace('../../webruntime/page.css', (SOURCE / 'webruntime' / 'page.css').as_uri())
+            .replace('../../runtimes/web/page.css', (SOURCE / 'runtimes' / 'web' / 'page.css').as_uri())
             .replace('</body>', COUNTDOWN_PANEL + '</body>'), encoding='utf-8')
         tick_page = pathlib.Path(folder) / 'tick.html'
         tick_page.write_text(
-            f'<!DOCTYPE html><meta charset="utf-8"><link rel="stylesheet" href="{(SOURCE / "webruntime" / "page.css").as_uri()}">'
+            f'<!DOCTYPE html><meta charset="utf-8"><link rel="stylesheet" href="{(SOURCE / "runtimes" / "web" / "page.css").as_uri()}">'
             f'<body><script src="{(build / "bench" / "web" / "tick_refresh_page.js").as_uri()}"></script>', encoding='utf-8')
 
         for engine_name in options.engines.split(','):

@@ -2,8 +2,8 @@
 // timer, in a plain message loop) against its due times, over a number of seconds.
 //   tick_lateness [seconds, default 60]
 
-#include "timing/grid_events.h"
-#include "win32runtime/timer_wake_up.h"
+#include "runtimes/core/timing/grid_events.h"
+#include "runtimes/win32/timer_wake_up.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,5 +8,5 @@ cd "$(dirname "$0")/../.."
 build=${1:-build-web}
 cd tests/web
 for engine in chromium firefox webkit; do
-    /usr/bin/python3 screenshots.py "$engine" "../../$build/webruntime/countdown.html" ../../docs
+    /usr/bin/python3 screenshots.py "$engine" "../../$build/runtimes/web/countdown.html" ../../docs
 done

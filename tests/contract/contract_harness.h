@@ -4,8 +4,8 @@
 // harness class like this one and one INSTANTIATE_TYPED_TEST_SUITE_P line naming it (see
 // runtime_contract.h).
 
-#include "shell/window_layout.h"
-#include "shell/window_runtime.h"
+#include "program/seam/window_layout.h"
+#include "program/seam/window_runtime.h"
 
 #include <chrono>
 #include <cstdint>

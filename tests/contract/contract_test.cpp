@@ -4,7 +4,7 @@
 #include "tests/contract/qt_harness.h"
 #include "tests/contract/runtime_contract.h"
 
-#include "qtruntime/qt_application.h"
+#include "runtimes/qt/qt_application.h"
 
 #include <algorithm>
 #include <string_view>

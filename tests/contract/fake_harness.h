@@ -2,7 +2,7 @@
 // The in-memory fake as a row of the contract suite: its loop runs the step and returns, its clock is
 // its own and wakes the start-up window's timers late, and the dialog is answered by a script.
 
-#include "fake/fake_runtime.h"
+#include "runtimes/fake/fake_runtime.h"
 #include "tests/contract/contract_harness.h"
 
 #include <memory>

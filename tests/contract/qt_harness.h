@@ -2,8 +2,8 @@
 // The Qt run time as a row of the contract suite, on the offscreen platform: its loop is Qt's, its
 // time is real, and the dialog is answered on the real dialog once it is shown.
 
-#include "qtruntime/font_dialog.h"
-#include "qtruntime/qt_window_runtime.h"
+#include "runtimes/qt/font_dialog.h"
+#include "runtimes/qt/qt_window_runtime.h"
 #include "tests/contract/contract_harness.h"
 
 #include <QApplication>

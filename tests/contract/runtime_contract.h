@@ -4,7 +4,7 @@
 // program. A run time joins with a harness (contract_harness.h) and one line:
 //     INSTANTIATE_TYPED_TEST_SUITE_P(Name, RuntimeContract, NameHarness);
 
-#include "shell/program_text.h"
+#include "program/seam/program_text.h"
 #include "tests/contract/contract_harness.h"
 
 #include <array>

@@ -3,10 +3,10 @@
 // event queue, its time is real, and the user's side is played on the page's own elements, with the
 // events a browser raises for them.
 
+#include "runtimes/web/page_bridge.h"
+#include "runtimes/web/page_events.h"
+#include "runtimes/web/web_runtime.h"
 #include "tests/contract/contract_harness.h"
-#include "webruntime/page_bridge.h"
-#include "webruntime/page_events.h"
-#include "webruntime/web_runtime.h"
 
 #include <emscripten.h>
 #include <emscripten/val.h>

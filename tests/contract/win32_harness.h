@@ -3,11 +3,11 @@
 // time is real, the user's actions are window messages, and the dialog is answered on the system's
 // font chooser once it is up.
 
+#include "runtimes/win32/font_dialog.h"
+#include "runtimes/win32/program_text.h"
+#include "runtimes/win32/win32_window_runtime.h"
 #include "tests/contract/contract_harness.h"
 #include "tests/windows/font_dialog_controls.h"
-#include "win32runtime/font_dialog.h"
-#include "win32runtime/program_text.h"
-#include "win32runtime/win32_window_runtime.h"
 
 #include <memory>
 #include <windows.h>

@@ -2,8 +2,8 @@
 // line decodes by lookup every second, and every code must read as TextDecoder reads it, broken
 // sequences included.
 
-#include "shell/program_text.h"
-#include "webruntime/program_text.h"
+#include "program/seam/program_text.h"
+#include "runtimes/web/program_text.h"
 
 #include <emscripten/val.h>
 #include <gtest/gtest.h>

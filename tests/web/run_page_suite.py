@@ -26,7 +26,7 @@ def main():
     if engine_name not in ENGINES:
         print(f'usage: run_page_suite.py {"|".join(ENGINES)} SUITE.js', file=sys.stderr)
         return 2
-    style = (pathlib.Path(__file__).resolve().parents[2] / 'webruntime' / 'page.css').read_text(encoding='utf-8')
+    style = (pathlib.Path(__file__).resolve().parents[2] / 'runtimes' / 'web' / 'page.css').read_text(encoding='utf-8')
     with tempfile.TemporaryDirectory() as folder:
         page = pathlib.Path(folder) / 'suite.html'
         page.write_text(PAGE.format(style=style, script=script.as_uri()), encoding='utf-8')

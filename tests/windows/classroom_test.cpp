@@ -2,14 +2,14 @@
 // that fit at every scale, every box named for a screen reader, the display held awake only while the
 // countdown window is open, and drawing that leaves no device context or GDI object behind.
 
-#include "app/program_windows.h"
-#include "countdown/countdown_window.h"
-#include "settings/settings_window.h"
-#include "shell/program.h"
-#include "win32runtime/accessible_name.h"
-#include "win32runtime/program_text.h"
-#include "win32runtime/scoped_gdi.h"
-#include "win32runtime/win32_window_runtime.h"
+#include "program/countdown_window/countdown_window.h"
+#include "program/program.h"
+#include "program/program_windows.h"
+#include "program/settings_window/settings_window.h"
+#include "runtimes/win32/accessible_name.h"
+#include "runtimes/win32/program_text.h"
+#include "runtimes/win32/scoped_gdi.h"
+#include "runtimes/win32/win32_window_runtime.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,0 @@
-#include "engine/text.h"
-
-std::size_t TextLength(const char* text)
-{
-    return text ? std::strlen(text) : 0;
-}

@@ -1,0 +1,152 @@
+#pragma once
+// An in-memory run time on the shared core, for handler tests and benchmarks.
+//  [X] Windows built from the same layout tables, as a property store; events raised by the test
+//  [X] The core's timers on the fake's own clock, which the test advances; or fired by the test
+//  [X] Scripted font dialog answers, cancelled when their window closes as a real dialog is
+//  [X] Texts decoded by the platform's converter, as the real run time decodes them
+//  [X] An account of text memory (TextLedger) and a log of reads
+//  [ ] No widgets, no pixels, no real time
+// A control name that the layout lacks fails the test that used it, and only that test.
+
+#include "program/countdown_window/countdown_window.h"
+#include "program/program_windows.h"
+#include "program/seam/program_text.h"
+#include "program/seam/window_layout.h"
+#include "program/seam/window_runtime.h"
+#include "program/settings_window/settings_window.h"
+#include "runtimes/core/label_look.h"
+#include "runtimes/core/runtime_core.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// Text memory that keeps an account of every block: a block released twice, or one it never handed
+// out, fails the test.
+class TextLedger : public TextMemory {
+public:
+    ~TextLedger() override;
+    char* AllocateMemory(std::size_t size) override;
+    void ReleaseMemory(char* block) override;
+
+    std::size_t liveBlocks() const { return m_live.size(); }
+    std::vector<std::size_t> allocationSizes;
+    std::size_t releases = 0;
+
+private:
+    std::map<const char*, std::size_t> m_live;
+};
+
+// One control as the fake shows it: what the core passed on to it, and what the user typed or checked.
+struct FakeControl {
+    std::string text; // content or caption, in GB18030
+    std::int32_t checked = 0;
+    // A label's size and look as last shown.
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    LabelLook look;
+};
+
+struct FakeWindow {
+    bool open = false;
+    // Over the run time's whole life: a window opened again is built again.
+    int timesCreated = 0;
+    // The toolkit's windows of this id that exist now; a closed one goes once no handler is running.
+    int liveBuilds = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t state = NormalState;
+    std::map<std::string, FakeControl, std::less<>> controls;
+};
+
+// What the user does in the font dialog: picks over what it offers (unset, confirms the offer as it
+// is); whileOpen runs before the dialog returns.
+struct DialogScript {
+    std::int32_t result = DialogConfirmed;
+    std::function<void(LabelLook&)> pick;
+    std::function<void()> whileOpen;
+};
+
+class FakeRuntime : public RuntimeCore {
+public:
+    // The maximised client size of the fake screen.
+    static constexpr std::int32_t screenWidth = 1920;
+    static constexpr std::int32_t screenHeight = 1040;
+
+    explicit FakeRuntime(WindowLayouts layouts = ProgramWindows());
+    ~FakeRuntime() override;
+
+    // The user's side.
+    void type(ControlRef box, std::string_view utf8);
+    void check(ControlRef checkBox, bool checked);
+    void click(ControlRef button);
+    // Fires the timer if its window is open and its period is not 0.
+    void fireTimer(ControlRef timer);
+    // Lets time pass on the fake's own clock: each running timer of an open window fires at each of its
+    // due times, in order, a period apart from the last write of its period.
+    void passTime(std::chrono::milliseconds time);
+    // Wakes the window's timer with the fake's clock at `at`, whatever wait its wake-up last asked for:
+    // a toolkit that wakes timers late, early or out of order. The clock never goes back.
+    void wakeTimerAt(Window window, std::chrono::nanoseconds at);
+    // How much later than asked passTime() wakes each window's timers, as a busy toolkit may.
+    std::array<std::chrono::milliseconds, windowCount> wakeUpLateness{};
+    std::chrono::nanoseconds now() const { return m_clock.at; }
+    void resize(Window window, std::int32_t width, std::int32_t height);
+    void pressOnLabel(ControlRef label, std::int32_t heldKeys = 0);
+    void closeByUser(Window window);
+
+    FakeWindow& window(Window window) { return m_windows[IndexOf(window)]; }
+    // For a closed window or an unknown name, a control of its own that nothing else sees.
+    FakeControl& control(ControlRef ref);
+    std::int32_t periodOf(ControlRef timer);
+    std::string caption(ControlRef label) { return Utf8FromProgramText(control(label).text); }
+
+    std::deque<DialogScript> dialogScripts;
+    int dialogsShown = 0;
+    // What each dialog offered first, in order.
+    std::vector<LabelLook> dialogOffers;
+    // "选择框2.Checked" and the like, in the order the boxes were read.
+    std::vector<std::string> reads;
+
+    // The account of text memory.
+    std::size_t liveBlocks() const { return memory.liveBlocks(); }
+    TextLedger memory;
+
+    int messageLoops = 0;
+    // What the user does while the loop runs; the loop returns when it is done.
+    std::function<void()> duringMessageLoop;
+
+    char* AllocateMemory(std::size_t size) override { return memory.AllocateMemory(size); }
+    void ReleaseMemory(char* block) override { memory.ReleaseMemory(block); }
+
+protected:
+    std::unique_ptr<CoreWindow> buildWindow(Window window, const WindowLayout& layout) override;
+    std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built,
+                                              const ControlSpec& row) override;
+    std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
+    void runLoop() override;
+    void quitLoop() override {}
+    std::optional<LabelLook> showDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
+    const MonotonicClock& clock() const override { return m_clock; }
+    void unknownControl(ControlRef ref) const override;
+
+private:
+    class Clock : public MonotonicClock {
+    public:
+        std::chrono::nanoseconds now() const override { return at; }
+        std::chrono::nanoseconds at{0};
+    };
+    class WakeUp;
+    class BuiltWindow;
+    class BuiltControl;
+
+    std::array<FakeWindow, windowCount> m_windows;
+    std::deque<FakeControl> m_detached;
+    Clock m_clock;
+    std::vector<WakeUp*> m_wakeUps;
+};

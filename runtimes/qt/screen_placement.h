@@ -1,0 +1,26 @@
+#pragma once
+// The Qt side of the placement rule (runtimes/core/placement/window_placement.h): a window put on the screen
+// of another before it is shown, and moved to a remaining screen when its own is removed, maximised again if
+// it was. On Wayland the compositor places windows, so there this is a wish at most.
+
+#include "program/seam/window_layout.h"
+
+#include <QObject>
+
+class QScreen;
+class QWidget;
+
+// Before the window is shown: on the screen that holds `anchor`, at the stored offset from that
+// screen's available area, inside it.
+void PlaceOnScreenOf(QWidget& window, const QWidget& anchor, Rect stored);
+
+// Lives as a child of the window it moves.
+class ScreenFollower : public QObject {
+public:
+    explicit ScreenFollower(QWidget& window);
+    // Connected to QGuiApplication::screenRemoved, which comes while the screen is still listed.
+    void screenRemoved(QScreen* removed);
+
+private:
+    QWidget& m_window;
+};

@@ -1,0 +1,81 @@
+#include "runtimes/web/web_runtime.h"
+
+#include "runtimes/web/controls.h"
+#include "runtimes/web/dom.h"
+#include "runtimes/web/font_dialog.h"
+#include "runtimes/web/page_bridge.h"
+#include "runtimes/web/page_events.h"
+#include "runtimes/web/web_window.h"
+
+using emscripten::val;
+
+namespace {
+
+// A timer's one-shot wake-up: a timeout of the page, posted to the queue like any event. Once the
+// wake-up is gone, a timeout already posted finds nothing to run.
+class PageWakeUp : public TimerWakeUp {
+public:
+    explicit PageWakeUp(std::function<void()> woke)
+        : m_id(Events().listen([woke = std::move(woke)](auto...) { woke(); }))
+    {
+    }
+    ~PageWakeUp() override
+    {
+        PageDropWakeUp(m_id);
+        Events().forget(m_id);
+    }
+    void wakeAfter(std::optional<std::chrono::milliseconds> wait) override
+    {
+        PageWakeAfter(m_id, wait ? static_cast<int>(wait->count()) : -1);
+    }
+
+private:
+    int m_id;
+};
+
+} // namespace
+
+WebRuntime::WebRuntime(WindowLayouts layouts) : RuntimeCore(layouts) {}
+
+WebRuntime::~WebRuntime()
+{
+    closeAllWindows();
+}
+
+std::unique_ptr<CoreWindow> WebRuntime::buildWindow(Window window, const WindowLayout& layout)
+{
+    // The page is the program: the start-up window stays as long as the tab. Every other window
+    // opens from it.
+    const std::optional<Window> startup = startupWindow();
+    const bool closable = startup != window;
+    const val opener = closable && startup ? panelOf(*startup) : val::undefined();
+    return std::make_unique<WebWindow>(*this, window, layout, closable, opener);
+}
+
+std::unique_ptr<CoreControl> WebRuntime::buildControl(Window, CoreWindow& built, const ControlSpec& row)
+{
+    return BuildControl(*this, static_cast<WebWindow&>(built).client(), row);
+}
+
+std::unique_ptr<TimerWakeUp> WebRuntime::makeWakeUp(CoreWindow&, std::function<void()> woke)
+{
+    return std::make_unique<PageWakeUp>(std::move(woke));
+}
+
+void WebRuntime::runLoop()
+{
+    m_quit = false;
+    while (!m_quit)
+        Events().waitAndDispatch();
+}
+
+std::optional<LabelLook> WebRuntime::showDialog(Window, CoreControl& dialog, const LabelLook& start)
+{
+    return static_cast<FontDialogControl&>(dialog).show(start);
+}
+
+val WebRuntime::panelOf(Window window) const
+{
+    const auto* built = static_cast<const WebWindow*>(openWindow(window));
+    return built ? built->panel() : val::undefined();
+}

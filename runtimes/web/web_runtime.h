@@ -1,0 +1,39 @@
+#pragma once
+// The program's run time in a browser page, on the shared core.
+//  [X] Windows as framed panels built from the layout tables, at their places in CSS pixels; the
+//      countdown window movable, resizable and closable, the start-up window not closable (the tab is)
+//  [X] Controls as the page's own elements in the table's focus order, with accessible names
+//  [X] Full screen through the Fullscreen API, the whole page where the browser refuses
+//  [X] Timers on the core's grid, woken by setTimeout, all woken when a hidden or frozen page shows
+//  [X] The font dialog as an HTML <dialog>, modal, waited for in a loop of the page's events
+//  [X] The screen kept awake (navigator.wakeLock) while the countdown window is open; the idle
+//      pointer hidden over the maximised line
+//  [X] GB18030 texts through the browser's TextDecoder and an encoder built from it
+//  [ ] No exit: the loop runs as long as the page; closing the tab ends the program
+// The loop waits on the page's event queue with Asyncify; every handler runs on that one stack.
+
+#include "runtimes/core/runtime_core.h"
+
+#include <emscripten/val.h>
+
+class WebRuntime : public RuntimeCore {
+public:
+    explicit WebRuntime(WindowLayouts layouts);
+    ~WebRuntime() override;
+
+    // An open window's panel, or undefined; for tests.
+    emscripten::val panelOf(Window window) const;
+    // Ends the loop as the program's end would, without closing a window; for tests.
+    void quitLoop() override { m_quit = true; }
+
+protected:
+    std::unique_ptr<CoreWindow> buildWindow(Window window, const WindowLayout& layout) override;
+    std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built,
+                                              const ControlSpec& row) override;
+    std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
+    void runLoop() override;
+    std::optional<LabelLook> showDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
+
+private:
+    bool m_quit = false;
+};

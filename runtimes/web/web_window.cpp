@@ -1,0 +1,121 @@
+#include "runtimes/web/web_window.h"
+
+#include "runtimes/core/runtime_core.h"
+#include "runtimes/web/dom.h"
+#include "runtimes/web/page_bridge.h"
+#include "runtimes/web/page_events.h"
+#include "runtimes/web/program_text.h"
+
+using emscripten::val;
+
+WebWindow::WebWindow(RuntimeCore& core, Window window, const WindowLayout& layout, bool closable,
+                     emscripten::val opener)
+    : m_layout(layout), m_opener(std::move(opener)), m_panel(CreateElement("section", "panel")),
+      m_client(CreateElement("div", "client"))
+{
+    const std::string_view caption =
+        layout.caption.empty() ? layout.presentation.untitledTitle : layout.caption;
+    m_panel.set("hidden", true);
+    m_panel.call<void>("setAttribute", std::string("aria-label"), std::string(caption));
+    SetStyle(m_panel, "left", Pixels(layout.rect.left));
+    SetStyle(m_panel, "top", Pixels(layout.rect.top));
+
+    val bar = CreateElement("header", "title-bar");
+    val title = CreateElement("span", "title");
+    title.set("textContent", PageStringFromSource(caption));
+    bar.call<void>("appendChild", title);
+    if (closable) {
+        val close = CreateElement("button", "close");
+        close.set("type", std::string("button"));
+        close.set("textContent", std::string("×"));
+        close.call<void>("setAttribute", std::string("aria-label"), std::string("关闭"));
+        m_closedId = Events().listen([&core, window](auto...) { core.closedByUser(window); });
+        PageListen(close, "click", m_closedId);
+        bar.call<void>("appendChild", close);
+    }
+    m_panel.call<void>("appendChild", bar);
+
+    SetStyle(m_client, "width", Pixels(layout.rect.width));
+    SetStyle(m_client, "height", Pixels(layout.rect.height));
+    if (layout.resizable)
+        m_client["classList"].call<void>("add", std::string("resizable"));
+    m_panel.call<void>("appendChild", m_client);
+    PageMakeMovable(m_panel, bar);
+    if (layout.presentation.hidesIdlePointer)
+        PageHideIdlePointer(m_panel);
+
+    m_resizedId = Events().listen([&core, window](auto...) { core.windowResized(window); });
+    m_leftFullScreenId = Events().listen([this](auto...) { m_state = NormalState; });
+    Document()["body"].call<void>("appendChild", m_panel);
+}
+
+WebWindow::~WebWindow()
+{
+    hide();
+    if (!m_sizeWatch.isUndefined())
+        m_sizeWatch.call<void>("disconnect");
+    m_panel.call<void>("remove");
+    for (int id : {m_resizedId, m_closedId, m_leftFullScreenId})
+        Events().forget(id);
+}
+
+void WebWindow::show()
+{
+    m_shown = true;
+    m_panel.set("hidden", false);
+    PageFitCaptions(m_client);
+    PagePlaceBeside(m_panel, m_opener);
+    PageRaise(m_panel);
+    applyState();
+    if (!m_layout.presentation.keepsDisplayAwakeBecause.empty())
+        PageKeepAwake(m_leftFullScreenId, true);
+    // Size changes from here on, also the first, come from the page's own observation.
+    m_sizeWatch = PageWatchSize(m_client, m_resizedId);
+    val first = m_client.call<val>("querySelector", std::string("input, textarea, button, select"));
+    if (!first.isNull())
+        first.call<void>("focus");
+    // When the window first takes input, for whoever measures the page's start.
+    val::global("performance").call<void>("mark", std::string("window-ready"));
+    PageWindowShown();
+}
+
+void WebWindow::hide()
+{
+    if (!m_shown)
+        return;
+    m_shown = false;
+    leaveMaximised();
+    PageKeepAwake(m_leftFullScreenId, false);
+    m_panel.set("hidden", true);
+}
+
+ClientSize WebWindow::clientSize() const
+{
+    if (!m_shown)
+        return {m_layout.rect.width, m_layout.rect.height};
+    return {m_client["clientWidth"].as<std::int32_t>(), m_client["clientHeight"].as<std::int32_t>()};
+}
+
+void WebWindow::setState(std::int32_t state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    if (m_shown)
+        applyState();
+}
+
+void WebWindow::applyState()
+{
+    leaveMaximised();
+    if (m_state == MaximisedState)
+        m_restore = PageMaximise(m_panel, m_leftFullScreenId);
+}
+
+void WebWindow::leaveMaximised()
+{
+    if (m_restore.isUndefined())
+        return;
+    m_restore();
+    m_restore = val::undefined();
+}
