@@ -64,6 +64,13 @@ mount_into() { # root
     mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" && mounts+=("$root/dev/pts")
     mount -t tmpfs tmpfs "$root/dev/shm" && mounts+=("$root/dev/shm")
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # A machine behind a proxy that signs the connections it passes on trusts that proxy's certificate
+    # among its own; the root trusts it too, or npm's downloads fail there as self-signed.
+    if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+        mkdir -p "$root/usr/local/share/ca-certificates"
+        cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+        chroot "$root" update-ca-certificates >/dev/null
+    fi
 }
 
 command -v debootstrap >/dev/null || { apt-get update -q && apt-get install -y -q debootstrap; }
