@@ -284,6 +284,17 @@ def x_server(width, height):
         end(server)
 
 
+def _start_webkit_driver(webdriver, options):
+    """Debian 12's Selenium (4.8) takes the driver's path itself; from 4.10 on, Debian 13's among them,
+    only a Service carries it."""
+    import inspect
+    from selenium.webdriver.webkitgtk.service import Service
+    driver_path = '/usr/bin/WebKitWebDriver'
+    if 'service' in inspect.signature(webdriver.WebKitGTK.__init__).parameters:
+        return webdriver.WebKitGTK(service=Service(executable_path=driver_path), options=options)
+    return webdriver.WebKitGTK(executable_path=driver_path, options=options)
+
+
 @contextlib.contextmanager
 def _webkit(width, height):
     from selenium import webdriver
@@ -296,7 +307,7 @@ def _webkit(width, height):
         options.add_argument('--automation')
         driver = None
         try:
-            driver = webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options)
+            driver = _start_webkit_driver(webdriver, options)
             browser = WebKit(driver)
             browser.fit_viewport(width, height)
             yield browser
