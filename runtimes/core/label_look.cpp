@@ -4,7 +4,8 @@
 
 LabelLook LabelLook::Of(const LabelStyle& style)
 {
-    return {.faceName = ProgramTextFromUtf8(style.faceName), .styles = {.size = style.pixelHeight}, .colour = 0};
+    return {
+        .faceName = ProgramTextFromUtf8(style.faceName), .styles = {.size = style.pixelHeight}, .colour = 0};
 }
 
 std::int32_t LookValue(const LabelLook& look, Property property, FontField field)

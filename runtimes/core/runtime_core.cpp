@@ -108,14 +108,21 @@ private:
     std::optional<std::chrono::nanoseconds> m_armedFor;
 };
 
+namespace {
+// What a label draws in, and what the font dialog first offers: its row's style, or nothing set.
+LabelLook firstLook(const ControlSpec& row)
+{
+    return row.style ? LabelLook::Of(*row.style) : LabelLook{};
+}
+} // namespace
+
 // A label: its caption, look and size kept here, so that every run time reads them back alike; each
 // change goes to the run time's widget to be shown.
 class RuntimeCore::Label : public CoreControl {
 public:
     Label(CoreControl& shown, const ControlSpec& row)
-        : m_shown(shown), m_caption(ProgramTextFromUtf8(row.caption)),
-          m_look(row.style ? LabelLook::Of(*row.style) : LabelLook{}), m_width(row.rect.width),
-          m_height(row.rect.height)
+        : m_shown(shown), m_caption(ProgramTextFromUtf8(row.caption)), m_look(firstLook(row)),
+          m_width(row.rect.width), m_height(row.rect.height)
     {
         if (row.style)
             m_shown.applyLook(m_look);
@@ -174,10 +181,7 @@ private:
 // choice, which is also what the program reads.
 class RuntimeCore::FontChoice : public CoreControl {
 public:
-    FontChoice(CoreControl& dialog, const ControlSpec& row)
-        : m_dialog(dialog), m_look(row.style ? LabelLook::Of(*row.style) : LabelLook{})
-    {
-    }
+    FontChoice(CoreControl& dialog, const ControlSpec& row) : m_dialog(dialog), m_look(firstLook(row)) {}
 
     std::int32_t read(Property property, FontField field) const override
     {
@@ -236,8 +240,8 @@ void RuntimeCore::OpenWindow(Window window)
         slot.built = buildControl(window, *built->window, row);
         if (!slot.built) {
             // A run time without this kind: the row reads as nothing rather than taking the program down.
-            std::fprintf(stderr, "countdown: no control of this kind for %.*s\n", static_cast<int>(row.name.size()),
-                         row.name.data());
+            std::fprintf(stderr, "countdown: no control of this kind for %.*s\n",
+                         static_cast<int>(row.name.size()), row.name.data());
             slot.built = std::make_unique<CoreControl>();
         }
         if (row.kind == ControlKind::TransparentLabel)

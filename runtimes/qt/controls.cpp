@@ -49,7 +49,8 @@ private:
 
 class CheckBox : public ControlOf<QCheckBox> {
 public:
-    CheckBox(QWidget* window, const ControlSpec& row) : ControlOf(new WrappingCheckBox(FromSource(row.caption), window))
+    CheckBox(QWidget* window, const ControlSpec& row)
+        : ControlOf(new WrappingCheckBox(FromSource(row.caption), window))
     {
         widget().setChecked(row.start == StartState::Checked);
     }
@@ -135,7 +136,10 @@ public:
         widget().setAccessibleName(FromSource(row.accessibleName));
         makeWhite(&widget());
     }
-    std::optional<std::string> readText(Property, FontField) const override { return bytesOf(widget().text()); }
+    std::optional<std::string> readText(Property, FontField) const override
+    {
+        return bytesOf(widget().text());
+    }
     void writeText(Property, FontField, std::string_view bytes) override
     {
         widget().setText(FromProgramText(bytes));

@@ -1,7 +1,6 @@
 #include "runtimes/qt/font_dialog.h"
 
 #include "runtimes/qt/font_values.h"
-#include "runtimes/qt/program_text.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

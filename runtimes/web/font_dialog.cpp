@@ -15,7 +15,10 @@ using emscripten::val;
 
 namespace {
 
+// The four style boxes, in the order they stand, and the font fields they set.
 constexpr const char* effectNames[] = {"粗体", "斜体", "下划线", "删除线"};
+constexpr FontField effectFields[] = {FontField::Bold, FontField::Italic, FontField::Underline,
+                                      FontField::StrikeOut};
 
 void append(const val& parent, const val& child)
 {
@@ -47,12 +50,6 @@ val button(const char* value, const char* caption)
     return pressed;
 }
 
-std::int32_t* effect(FontStyles& styles, int index)
-{
-    std::int32_t* const fields[] = {&styles.bold, &styles.italic, &styles.underline, &styles.strikeOut};
-    return fields[index];
-}
-
 } // namespace
 
 FontDialogControl::~FontDialogControl()
@@ -62,8 +59,6 @@ FontDialogControl::~FontDialogControl()
 
 std::optional<LabelLook> FontDialogControl::show(const LabelLook& start)
 {
-    if (!m_dialog.isUndefined())
-        return std::nullopt;
     bool closed = false;
     const int closedId = Events().listen([&closed](auto...) { closed = true; });
     const int cancelId =
@@ -136,12 +131,11 @@ void FontDialogControl::build(const LabelLook& start)
     legend.set("textContent", std::string("效果"));
     append(effects, legend);
     append(m_form, effects);
-    FontStyles styles = start.styles;
     for (int i = 0; i < 4; ++i) {
         val label = CreateElement("label");
         m_effects[i] = CreateElement("input");
         m_effects[i].set("type", std::string("checkbox"));
-        m_effects[i].set("checked", *effect(styles, i) != 0);
+        m_effects[i].set("checked", FontFieldValue(start.styles, effectFields[i]) != 0);
         append(label, m_effects[i]);
         append(label, Document().call<val>("createTextNode", std::string(effectNames[i])));
         append(effects, label);
@@ -194,7 +188,7 @@ LabelLook FontDialogControl::chosen(const LabelLook& start) const
     if (rounded != 0)
         look.styles.size = static_cast<std::int32_t>(std::clamp(rounded, 1.0, double(largestFontSize)));
     for (int i = 0; i < 4; ++i)
-        *effect(look.styles, i) = m_effects[i]["checked"].as<bool>() ? 1 : 0;
+        SetFontField(look.styles, effectFields[i], m_effects[i]["checked"].as<bool>() ? 1 : 0);
     look.colour = static_cast<std::int32_t>(
         std::strtol(m_colourInput["value"].as<std::string>().c_str() + 1, nullptr, 16));
     return look;

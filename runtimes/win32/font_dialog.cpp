@@ -2,7 +2,6 @@
 
 #include "runtimes/win32/dpi.h"
 #include "runtimes/win32/font_values.h"
-#include "runtimes/win32/program_text.h"
 #include "runtimes/win32/system_function.h"
 
 #include <commdlg.h>

@@ -385,7 +385,8 @@ TYPED_TEST_P(RuntimeContract, ALabelsLookAndSizeReadBackAsWritten)
     const auto fontField = [&runtime](FontField field) {
         return runtime.ReadProperty(second::label, Property::Font, field);
     };
-    const FontField styles[] = {FontField::Bold, FontField::Italic, FontField::Underline, FontField::StrikeOut};
+    const FontField styles[] = {FontField::Bold, FontField::Italic, FontField::Underline,
+                                FontField::StrikeOut};
 
     runtime.WriteProperty(second::label, Property::Font, FontField::FaceName, gb("楷体").c_str());
     write(FontField::Size, 33);
@@ -417,10 +418,12 @@ TYPED_TEST_P(RuntimeContract, AClickAndAPressReachTheirHandlersWithTheKeysHeld)
 {
     this->runtime->OpenWindow(Window::CountdownWindow);
     this->harness.click(startup::button);
-    EXPECT_TRUE(this->passTimeUntil([] { return seen.clicks >= 1; })) << "the click did not reach its handler";
+    EXPECT_TRUE(this->passTimeUntil([] { return seen.clicks >= 1; }))
+        << "the click did not reach its handler";
 
     this->harness.press(second::label, ShiftHeld | ControlHeld);
-    ASSERT_TRUE(this->passTimeUntil([] { return seen.presses >= 1; })) << "the press did not reach its handler";
+    ASSERT_TRUE(this->passTimeUntil([] { return seen.presses >= 1; }))
+        << "the press did not reach its handler";
     EXPECT_EQ(seen.heldKeys, ShiftHeld | ControlHeld);
     this->harness.press(second::label, 0);
     ASSERT_TRUE(this->passTimeUntil([] { return seen.presses >= 2; }));
@@ -589,8 +592,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     ATimerFiresAtItsPeriodAndStopsAtZero, WritingThePeriodAgainRestartsTheInterval, AClosedWindowsTimerIsGone,
     TimersOfOnePeriodFireInTheOrderTheyWereStartedInEveryPeriod, TheDialogsResultsChangeOnlyWhenItIsConfirmed,
     ADialogOpenWhenItsWindowClosesIsCancelled, ALabelsLookAndSizeReadBackAsWritten,
-    AClickAndAPressReachTheirHandlersWithTheKeysHeld,
-    NumbersReadAsTheUserMeansThem, WhatTheUserTypesReadsBackAsItsBytes,
-    CharactersOutsideGbkSurviveTheRoundTrip, EveryTextHandedOutIsAFreshBlockOfTheCallers,
-    FullScreenFillsTheScreenAndReportsTheSize, ABoxTakesWhatReadsAsANumberAndRefusesTheRest,
-    ANewWindowIsCreatedBeforeItsFirstSizeChange, TheSizeHandlerSeesWhatTheCreationHandlerAskedFor);
+    AClickAndAPressReachTheirHandlersWithTheKeysHeld, NumbersReadAsTheUserMeansThem,
+    WhatTheUserTypesReadsBackAsItsBytes, CharactersOutsideGbkSurviveTheRoundTrip,
+    EveryTextHandedOutIsAFreshBlockOfTheCallers, FullScreenFillsTheScreenAndReportsTheSize,
+    ABoxTakesWhatReadsAsANumberAndRefusesTheRest, ANewWindowIsCreatedBeforeItsFirstSizeChange,
+    TheSizeHandlerSeesWhatTheCreationHandlerAskedFor);

@@ -139,7 +139,8 @@ public:
     {
         emscripten::val element = this->element(label);
         if (!element.isNull())
-            pressOnElement(element.as_handle(), heldKeys & ShiftHeld, heldKeys & ControlHeld, heldKeys & AltHeld);
+            pressOnElement(element.as_handle(), heldKeys & ShiftHeld, heldKeys & ControlHeld,
+                           heldKeys & AltHeld);
     }
     void closeByUser(Window window) override
     {
