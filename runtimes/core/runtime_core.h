@@ -110,11 +110,9 @@ protected:
     const ControlSpec* row(ControlRef ref) const;
 
 private:
+    // What the core keeps of an open window (window_slots.h).
     struct Opened;
     struct Slot;
-    class Timer;
-    class Label;
-    class FontChoice;
     class HandlerScope;
 
     Opened* opened(Window window) const { return m_windows[IndexOf(window)].get(); }
