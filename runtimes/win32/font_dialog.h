@@ -4,7 +4,7 @@
 // The choice it starts from and the one it keeps are the core's; the control holds only the dialog
 // while it is shown.
 
-#include "runtimes/win32/controls.h"
+#include "runtimes/win32/win32_control.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "runtimes/win32/window_builder.h"
 
-#include "runtimes/win32/controls.h"
 #include "runtimes/win32/dpi.h"
 #include "runtimes/win32/program_text.h"
 #include "runtimes/win32/system_function.h"
@@ -137,13 +136,18 @@ void Win32Window::setState(std::int32_t state)
         m_shownState = shown;
 }
 
-void Win32Window::adopt(Win32Control& control)
+WindowChild* WindowChild::Of(HWND handle)
+{
+    return handle ? reinterpret_cast<WindowChild*>(GetWindowLongPtrW(handle, GWLP_USERDATA)) : nullptr;
+}
+
+void Win32Window::adopt(WindowChild& control)
 {
     m_controls.push_back(&control);
     control.fit(*this);
 }
 
-void Win32Window::forget(Win32Control& control)
+void Win32Window::forget(WindowChild& control)
 {
     std::erase(m_controls, &control);
 }
@@ -152,7 +156,7 @@ void Win32Window::relayout(UINT dpi)
 {
     m_dpi = dpi;
     ScopedFont previous = std::exchange(m_font, ScopedFont(uiFont(dpi)));
-    for (Win32Control* control : m_controls)
+    for (WindowChild* control : m_controls)
         control->place(*this);
 }
 
@@ -181,11 +185,11 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             m_core.windowResized(m_window);
         return 0;
     case shownMessage:
-        for (Win32Control* control : m_controls)
+        for (WindowChild* control : m_controls)
             control->shown();
         return 0;
     case WM_COMMAND:
-        if (Win32Control* control = Win32Control::Of(reinterpret_cast<HWND>(lParam)))
+        if (WindowChild* control = WindowChild::Of(reinterpret_cast<HWND>(lParam)))
             control->command(HIWORD(wParam));
         return 0;
     case WM_TIMER:

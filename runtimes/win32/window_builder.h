@@ -13,7 +13,27 @@
 #include <vector>
 #include <windows.h>
 
-class Win32Control;
+class Win32Window;
+
+// What a window asks of each control built on it; the controls themselves (win32_control.h) are built
+// on the window, so the window knows them only as this.
+class WindowChild {
+public:
+    // Moves it to its rectangle at the window's DPI, in the window's font.
+    virtual void place(const Win32Window& window) = 0;
+    // Gives it the window's font, or what it draws in its stead.
+    virtual void fit(const Win32Window& window) = 0;
+    // A notification it sent its window (WM_COMMAND).
+    virtual void command(WORD) {}
+    // Its window is on the screen now.
+    virtual void shown() {}
+
+    // The control whose system window this is, or null.
+    static WindowChild* Of(HWND handle);
+
+protected:
+    ~WindowChild() = default;
+};
 
 class Win32Window : public CoreWindow {
 public:
@@ -40,8 +60,8 @@ public:
     HDC measuring() const { return m_measuring; }
     // A control built on this window at its place, given the window's font now, and placed again
     // whenever the window's DPI changes, until it goes.
-    void adopt(Win32Control& control);
-    void forget(Win32Control& control);
+    void adopt(WindowChild& control);
+    void forget(WindowChild& control);
 
 private:
     static LRESULT CALLBACK procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
@@ -55,7 +75,7 @@ private:
     UINT m_dpi = 96;
     ScopedFont m_font;
     ScopedMemoryDC m_measuring{nullptr};
-    std::vector<Win32Control*> m_controls;
+    std::vector<WindowChild*> m_controls;
     // The window state asked for before the window is shown, which showing it applies.
     int m_shownState = SW_SHOWNORMAL;
     PresentationState m_presentation;
