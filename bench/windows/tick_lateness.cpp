@@ -3,7 +3,7 @@
 //   tick_lateness [seconds, default 60]
 
 #include "runtimes/core/timing/grid_events.h"
-#include "runtimes/win32/timer_wake_up.h"
+#include "runtimes/win32/win32_timer_wake_up.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +14,7 @@
 namespace {
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_TIMER && WindowTimerWakeUp::Woke(window, wParam))
+    if (message == WM_TIMER && Win32TimerWakeUp::Woke(window, wParam))
         return 0;
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -33,7 +33,7 @@ int wmain(int argc, wchar_t** argv)
         CreateWindowExW(0, L"TickLateness", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
 
     GridEvents ticks;
-    WindowTimerWakeUp wakeUp(window, [&] {
+    Win32TimerWakeUp wakeUp(window, [&] {
         if (const auto wait = ticks.deliverOwed())
             wakeUp.wakeAfter(wait);
     });

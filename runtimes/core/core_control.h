@@ -13,7 +13,6 @@
 #include "program/seam/window_runtime.h"
 #include "runtimes/core/label_look.h"
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,13 +60,4 @@ public:
     // One of WindowStateValue; before the window is shown, the state that showing it will apply.
     virtual std::int32_t state() const = 0;
     virtual void setState(std::int32_t state) = 0;
-};
-
-// What wakes the thread for a timer: a one-shot wake-up that the run time's loop delivers. The core keeps
-// the timer's grid of due times and asks for the next wake-up after each.
-class TimerWakeUp {
-public:
-    virtual ~TimerWakeUp() = default;
-    // Wakes once after this wait, replacing any wake-up asked for before; nothing cancels it.
-    virtual void wakeAfter(std::optional<std::chrono::milliseconds> wait) = 0;
 };

@@ -33,7 +33,7 @@ std::int32_t RuntimeCore::ShowDialog(ControlRef dialog)
     // The window may close while the dialog is open; its controls stay until the dialog has returned.
     HandlerScope running(*this);
     choice.showing = true;
-    const std::optional<LabelLook> chosen = showDialog(dialog.window, choice.dialog(), choice.look());
+    const std::optional<LabelLook> chosen = runFontDialog(dialog.window, choice.dialog(), choice.look());
     choice.showing = false;
     // Closing the window cancelled the dialog and took its choice away with it, also when the window
     // was opened again meanwhile.

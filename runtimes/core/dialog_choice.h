@@ -1,7 +1,7 @@
 #pragma once
 // The font dialog's choice as the core keeps it: what the dialog first offers (the look of its row's
 // style), then the last confirmed choice, which is also what the program reads. Running the dialog is
-// the run time's (RuntimeCore::showDialog); one dialog at a time and dropping the answer of a
+// the run time's (RuntimeCore::runFontDialog); one dialog at a time and dropping the answer of a
 // dialog whose window closed under it are the core's (dialog_choice.cpp).
 
 #include "program/seam/window_layout.h"

@@ -26,7 +26,7 @@ RuntimeCore::~RuntimeCore()
 
 // Lookup.
 
-CoreWindow* RuntimeCore::openWindow(Window window) const
+CoreWindow* RuntimeCore::builtWindow(Window window) const
 {
     const Opened* open = opened(window);
     return open ? open->window.get() : nullptr;
@@ -88,7 +88,7 @@ GridEvents* RuntimeCore::timerEvents(ControlRef timer) const
 std::int32_t RuntimeCore::ReadProperty(ControlRef ref, Property property, FontField field)
 {
     if (ref.control.empty()) {
-        const CoreWindow* window = openWindow(ref.window);
+        const CoreWindow* window = builtWindow(ref.window);
         if (!window)
             return 0;
         switch (property) {
@@ -119,7 +119,7 @@ void RuntimeCore::WriteProperty(ControlRef ref, Property property, FontField fie
 {
     if (ref.control.empty()) {
         // A window's size is the user's; the program sets only its state.
-        if (CoreWindow* window = openWindow(ref.window); window && property == Property::WindowState)
+        if (CoreWindow* window = builtWindow(ref.window); window && property == Property::WindowState)
             window->setState(value);
         return;
     }

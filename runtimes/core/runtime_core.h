@@ -18,7 +18,7 @@
 //  [ ] makeWakeUp    a one-shot wake-up for a timer of this window, calling the given routine from the
 //                    loop; it must stay safe to call after the timer's window was closed
 //  [ ] runLoop       runs the toolkit's loop until quitLoop(); quitLoop may be called from a handler
-//  [ ] showDialog    the font dialog of this control, modal, offering the look it is given first, and
+//  [ ] runFontDialog the font dialog of this control, modal, offering the look it is given first, and
 //                    the look the user confirmed, or nothing; the control's close() cancels a dialog
 //                    open when its window closes (the core then drops whatever it returns)
 //  [ ] labels        showCaption, applyLook and resize on a label's control (core_control.h)
@@ -34,6 +34,7 @@
 #include "runtimes/core/timing/clock.h"
 #include "runtimes/core/timing/grid_events.h"
 #include "runtimes/core/timing/timer_queue.h"
+#include "runtimes/core/timing/timer_wake_up.h"
 
 #include <array>
 #include <functional>
@@ -81,10 +82,19 @@ public:
     void closedByUser(Window window);
 
     // The open window and its built controls; null when the window is not open.
-    CoreWindow* openWindow(Window window) const;
+    CoreWindow* builtWindow(Window window) const;
     // The control the run time built for the row; null for a closed window, a timer (the core's own) or
     // (reported) an unknown name.
     CoreControl* builtControl(ControlRef ref) const;
+    // The same as the run time's own classes: the one way a run time reaches what it built.
+    template <class Built> Built* builtWindowAs(Window window) const
+    {
+        return static_cast<Built*>(builtWindow(window));
+    }
+    template <class Built> Built* builtControlAs(ControlRef ref) const
+    {
+        return static_cast<Built*>(builtControl(ref));
+    }
     // A timer's grid of due times, for tests and measurements; null unless it is an open window's timer.
     GridEvents* timerEvents(ControlRef timer) const;
 
@@ -96,7 +106,7 @@ protected:
     virtual std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) = 0;
     virtual void runLoop() = 0;
     virtual void quitLoop() = 0;
-    virtual std::optional<LabelLook> showDialog(Window window, CoreControl& dialog, const LabelLook& start) = 0;
+    virtual std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog, const LabelLook& start) = 0;
 
     // The clock the timers' grid reads; the suspend-aware system clock unless a run time has its own.
     virtual const MonotonicClock& clock() const { return SuspendAwareClock(); }

@@ -146,14 +146,14 @@ private:
 };
 
 // A timer's wake-up on the fake's clock: passTime() wakes it when its time comes.
-class FakeRuntime::WakeUp : public TimerWakeUp {
+class FakeTimerWakeUp : public TimerWakeUp {
 public:
-    WakeUp(FakeRuntime& fake, Window window, std::function<void()> woke)
+    FakeTimerWakeUp(FakeRuntime& fake, Window window, std::function<void()> woke)
         : window(window), woke(std::move(woke)), m_fake(fake)
     {
         m_fake.m_wakeUps.push_back(this);
     }
-    ~WakeUp() override { std::erase(m_fake.m_wakeUps, this); }
+    ~FakeTimerWakeUp() override { std::erase(m_fake.m_wakeUps, this); }
     void wakeAfter(std::optional<std::chrono::milliseconds> wait) override
     {
         due = wait ? std::optional(m_fake.m_clock.at + *wait + m_fake.wakeUpLateness[IndexOf(window)])
@@ -227,7 +227,7 @@ std::unique_ptr<CoreControl> FakeRuntime::buildControl(Window id, CoreWindow&, c
 
 std::unique_ptr<TimerWakeUp> FakeRuntime::makeWakeUp(CoreWindow& built, std::function<void()> woke)
 {
-    return std::make_unique<WakeUp>(*this, static_cast<BuiltWindow&>(built).id(), std::move(woke));
+    return std::make_unique<FakeTimerWakeUp>(*this, static_cast<BuiltWindow&>(built).id(), std::move(woke));
 }
 
 void FakeRuntime::type(ControlRef box, std::string_view utf8)
@@ -279,8 +279,8 @@ void FakeRuntime::passTime(std::chrono::milliseconds time)
     const auto end = m_clock.at + time;
     for (;;) {
         // The earliest wake-up due by the end; a handler may close windows or restart timers.
-        WakeUp* next = nullptr;
-        for (WakeUp* wakeUp : m_wakeUps)
+        FakeTimerWakeUp* next = nullptr;
+        for (FakeTimerWakeUp* wakeUp : m_wakeUps)
             if (wakeUp->due && *wakeUp->due <= end && (!next || *wakeUp->due < *next->due))
                 next = wakeUp;
         if (!next)
@@ -298,7 +298,7 @@ void FakeRuntime::wakeTimerAt(Window id, std::chrono::nanoseconds at)
 {
     ASSERT_GE(at, m_clock.at) << "the fake's clock does not go back";
     const auto found = std::find_if(m_wakeUps.begin(), m_wakeUps.end(),
-                                    [id](const WakeUp* wakeUp) { return wakeUp->window == id; });
+                                    [id](const FakeTimerWakeUp* wakeUp) { return wakeUp->window == id; });
     ASSERT_NE(found, m_wakeUps.end()) << "the window has no timer, or is not open";
     m_clock.at = at;
     (*found)->due.reset();
@@ -336,7 +336,7 @@ void FakeRuntime::runLoop()
         duringMessageLoop();
 }
 
-std::optional<LabelLook> FakeRuntime::showDialog(Window, CoreControl&, const LabelLook& start)
+std::optional<LabelLook> FakeRuntime::runFontDialog(Window, CoreControl&, const LabelLook& start)
 {
     ++dialogsShown;
     dialogOffers.push_back(start);

@@ -72,6 +72,8 @@ struct DialogScript {
     std::function<void()> whileOpen;
 };
 
+class FakeTimerWakeUp;
+
 class FakeRuntime : public RuntimeCore {
 public:
     // The maximised client size of the fake screen.
@@ -131,22 +133,22 @@ protected:
     std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
     void runLoop() override;
     void quitLoop() override {}
-    std::optional<LabelLook> showDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
+    std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
     const MonotonicClock& clock() const override { return m_clock; }
     void unknownControl(ControlRef ref) const override;
 
 private:
+    friend class FakeTimerWakeUp;
     class Clock : public MonotonicClock {
     public:
         std::chrono::nanoseconds now() const override { return at; }
         std::chrono::nanoseconds at{0};
     };
-    class WakeUp;
     class BuiltWindow;
     class BuiltControl;
 
     std::array<FakeWindow, windowCount> m_windows;
     std::deque<FakeControl> m_detached;
     Clock m_clock;
-    std::vector<WakeUp*> m_wakeUps;
+    std::vector<FakeTimerWakeUp*> m_wakeUps;
 };

@@ -2,43 +2,14 @@
 
 #include "runtimes/qt/controls.h"
 #include "runtimes/qt/font_dialog.h"
+#include "runtimes/qt/qt_timer_wake_up.h"
 #include "runtimes/qt/runtime_widgets.h"
 #include "runtimes/qt/window_builder.h"
 #include "runtimes/qt/window_presentation.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace {
-
-// A timer's wake-up: a precise single-shot QTimer on the window, so that it lives as long as the widgets
-// of a window closed by one of its own events.
-class QtWakeUp : public TimerWakeUp {
-public:
-    QtWakeUp(QWidget* window, std::function<void()> woke) : m_timer(new QTimer(window))
-    {
-        m_timer->setSingleShot(true);
-        m_timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(m_timer, &QTimer::timeout, m_timer, std::move(woke));
-    }
-    ~QtWakeUp() override
-    {
-        if (m_timer) {
-            m_timer->stop();
-            QObject::disconnect(m_timer, &QTimer::timeout, nullptr, nullptr);
-        }
-    }
-    void wakeAfter(std::optional<std::chrono::milliseconds> wait) override
-    {
-        if (wait)
-            m_timer->start(*wait);
-        else
-            m_timer->stop();
-    }
-
-private:
-    QPointer<QTimer> m_timer;
-};
 
 QtWindow& qtWindow(CoreWindow& window)
 {
@@ -57,21 +28,21 @@ QtWindowRuntime::~QtWindowRuntime()
 
 QWidget* QtWindowRuntime::widget(Window window) const
 {
-    CoreWindow* open = openWindow(window);
-    return open ? static_cast<QtWindow*>(open)->widget() : nullptr;
+    const QtWindow* open = builtWindowAs<QtWindow>(window);
+    return open ? open->widget() : nullptr;
 }
 
 QObject* QtWindowRuntime::control(ControlRef ref) const
 {
-    CoreControl* built = builtControl(ref);
-    return built ? static_cast<QtControl*>(built)->object() : nullptr;
+    const QtControl* built = builtControlAs<QtControl>(ref);
+    return built ? built->object() : nullptr;
 }
 
 FontColourDialog* QtWindowRuntime::openDialog(Window window) const
 {
     for (const ControlSpec& row : layouts()[window].controls)
         if (row.kind == ControlKind::FontDialog)
-            if (auto* dialog = static_cast<FontDialogControl*>(builtControl({window, row.name})))
+            if (auto* dialog = builtControlAs<FontDialogControl>({window, row.name}))
                 if (FontColourDialog* shown = dialog->shown())
                     return shown;
     return nullptr;
@@ -102,7 +73,7 @@ std::unique_ptr<CoreControl> QtWindowRuntime::buildControl(Window, CoreWindow& b
 
 std::unique_ptr<TimerWakeUp> QtWindowRuntime::makeWakeUp(CoreWindow& built, std::function<void()> woke)
 {
-    return std::make_unique<QtWakeUp>(qtWindow(built).widget(), std::move(woke));
+    return std::make_unique<QtTimerWakeUp>(qtWindow(built).widget(), std::move(woke));
 }
 
 void QtWindowRuntime::runLoop()
@@ -115,7 +86,7 @@ void QtWindowRuntime::quitLoop()
     QCoreApplication::exit(0);
 }
 
-std::optional<LabelLook> QtWindowRuntime::showDialog(Window window, CoreControl& dialog, const LabelLook& start)
+std::optional<LabelLook> QtWindowRuntime::runFontDialog(Window window, CoreControl& dialog, const LabelLook& start)
 {
     return static_cast<FontDialogControl&>(dialog).show(widget(window), start);
 }

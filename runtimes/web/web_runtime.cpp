@@ -13,13 +13,13 @@ namespace {
 
 // A timer's one-shot wake-up: a timeout of the page, posted to the queue like any event. Once the
 // wake-up is gone, a timeout already posted finds nothing to run.
-class PageWakeUp : public TimerWakeUp {
+class WebTimerWakeUp : public TimerWakeUp {
 public:
-    explicit PageWakeUp(std::function<void()> woke)
+    explicit WebTimerWakeUp(std::function<void()> woke)
         : m_id(Events().listen([woke = std::move(woke)](auto...) { woke(); }))
     {
     }
-    ~PageWakeUp() override
+    ~WebTimerWakeUp() override
     {
         PageDropWakeUp(m_id);
         Events().forget(m_id);
@@ -59,7 +59,7 @@ std::unique_ptr<CoreControl> WebRuntime::buildControl(Window, CoreWindow& built,
 
 std::unique_ptr<TimerWakeUp> WebRuntime::makeWakeUp(CoreWindow&, std::function<void()> woke)
 {
-    return std::make_unique<PageWakeUp>(std::move(woke));
+    return std::make_unique<WebTimerWakeUp>(std::move(woke));
 }
 
 void WebRuntime::runLoop()
@@ -69,13 +69,13 @@ void WebRuntime::runLoop()
         Events().waitAndDispatch();
 }
 
-std::optional<LabelLook> WebRuntime::showDialog(Window, CoreControl& dialog, const LabelLook& start)
+std::optional<LabelLook> WebRuntime::runFontDialog(Window, CoreControl& dialog, const LabelLook& start)
 {
     return static_cast<FontDialogControl&>(dialog).show(start);
 }
 
 val WebRuntime::panelOf(Window window) const
 {
-    const auto* built = static_cast<const WebWindow*>(openWindow(window));
+    const WebWindow* built = builtWindowAs<WebWindow>(window);
     return built ? built->panel() : val::undefined();
 }

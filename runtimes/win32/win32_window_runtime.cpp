@@ -2,7 +2,7 @@
 
 #include "runtimes/win32/controls.h"
 #include "runtimes/win32/font_dialog.h"
-#include "runtimes/win32/timer_wake_up.h"
+#include "runtimes/win32/win32_timer_wake_up.h"
 #include "runtimes/win32/window_builder.h"
 
 Win32WindowRuntime::Win32WindowRuntime(WindowLayouts layouts) : RuntimeCore(layouts) {}
@@ -14,14 +14,14 @@ Win32WindowRuntime::~Win32WindowRuntime()
 
 HWND Win32WindowRuntime::handle(Window window) const
 {
-    const CoreWindow* built = openWindow(window);
-    return built ? static_cast<const Win32Window*>(built)->handle() : nullptr;
+    const Win32Window* built = builtWindowAs<Win32Window>(window);
+    return built ? built->handle() : nullptr;
 }
 
 HWND Win32WindowRuntime::handle(ControlRef ref) const
 {
-    const CoreControl* control = builtControl(ref);
-    return control ? static_cast<const Win32Control*>(control)->handle() : nullptr;
+    const Win32Control* control = builtControlAs<Win32Control>(ref);
+    return control ? control->handle() : nullptr;
 }
 
 std::unique_ptr<CoreWindow> Win32WindowRuntime::buildWindow(Window window, const WindowLayout& layout)
@@ -38,7 +38,7 @@ std::unique_ptr<CoreControl> Win32WindowRuntime::buildControl(Window, CoreWindow
 
 std::unique_ptr<TimerWakeUp> Win32WindowRuntime::makeWakeUp(CoreWindow& built, std::function<void()> woke)
 {
-    return std::make_unique<WindowTimerWakeUp>(static_cast<Win32Window&>(built).handle(), std::move(woke));
+    return std::make_unique<Win32TimerWakeUp>(static_cast<Win32Window&>(built).handle(), std::move(woke));
 }
 
 void Win32WindowRuntime::runLoop()
@@ -59,7 +59,7 @@ void Win32WindowRuntime::quitLoop()
     PostQuitMessage(0);
 }
 
-std::optional<LabelLook> Win32WindowRuntime::showDialog(Window window, CoreControl& dialog, const LabelLook& start)
+std::optional<LabelLook> Win32WindowRuntime::runFontDialog(Window window, CoreControl& dialog, const LabelLook& start)
 {
     // Modal over every window of the program, not only its own: the settings stay as they are while
     // the user chooses.

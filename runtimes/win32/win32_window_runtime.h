@@ -5,7 +5,7 @@
 //  [X] Events bound from the tables: clicks, timers, a press on a label, creation and size changes
 //  [X] Rectangles in 96-DPI pixels, scaled by each window's DPI, following it between screens
 //  [X] Captions that fit their rectangles at any scale, in the same face a little smaller where needed
-//  [X] Timers woken by window timers, also while a dialog is open (timer_wake_up.h)
+//  [X] Timers woken by window timers, also while a dialog is open (win32_timer_wake_up.h)
 //  [X] The system's font dialog with colour and effects, modal over the program's windows; its DLL
 //      (comdlg32) loads when it first opens
 //  [X] The display kept awake while a window asks for it (SetThreadExecutionState), let go on closing
@@ -37,5 +37,5 @@ protected:
     std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
     void runLoop() override;
     void quitLoop() override;
-    std::optional<LabelLook> showDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
+    std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
 };

@@ -3,7 +3,7 @@
 #include "runtimes/win32/dpi.h"
 #include "runtimes/win32/program_text.h"
 #include "runtimes/win32/system_function.h"
-#include "runtimes/win32/timer_wake_up.h"
+#include "runtimes/win32/win32_timer_wake_up.h"
 
 #include <algorithm>
 
@@ -193,7 +193,7 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             control->command(HIWORD(wParam));
         return 0;
     case WM_TIMER:
-        if (!WindowTimerWakeUp::Woke(m_handle, wParam))
+        if (!Win32TimerWakeUp::Woke(m_handle, wParam))
             KillTimer(m_handle, wParam);
         return 0;
     case WM_CTLCOLOREDIT: {

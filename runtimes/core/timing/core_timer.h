@@ -1,12 +1,13 @@
 #pragma once
 // A timer control as the core keeps it: events on a fixed grid of due times of the run time's clock
-// (grid_events.h), woken by the run time's wake-up (TimerWakeUp) and delivered, with every other
+// (grid_events.h), woken by the run time's wake-up (timer_wake_up.h) and delivered, with every other
 // timer's, by the core's queue (timer_queue.h). The handler scope around a delivery is the core's.
 
 #include "runtimes/core/core_control.h"
 #include "runtimes/core/timing/clock.h"
 #include "runtimes/core/timing/grid_events.h"
 #include "runtimes/core/timing/timer_queue.h"
+#include "runtimes/core/timing/timer_wake_up.h"
 
 #include <chrono>
 #include <cstdint>

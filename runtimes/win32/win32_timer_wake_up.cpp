@@ -1,4 +1,4 @@
-#include "runtimes/win32/timer_wake_up.h"
+#include "runtimes/win32/win32_timer_wake_up.h"
 
 #include <algorithm>
 #include <map>
@@ -9,23 +9,23 @@ namespace {
 // identifier is never given twice, so that a stale WM_TIMER cannot wake a newer timer.
 constexpr UINT_PTR firstId = 0x100;
 UINT_PTR nextId = firstId;
-std::map<UINT_PTR, WindowTimerWakeUp*> live;
+std::map<UINT_PTR, Win32TimerWakeUp*> live;
 
 } // namespace
 
-WindowTimerWakeUp::WindowTimerWakeUp(HWND window, std::function<void()> woke)
+Win32TimerWakeUp::Win32TimerWakeUp(HWND window, std::function<void()> woke)
     : m_window(window), m_id(nextId++), m_woke(std::move(woke))
 {
     live.emplace(m_id, this);
 }
 
-WindowTimerWakeUp::~WindowTimerWakeUp()
+Win32TimerWakeUp::~Win32TimerWakeUp()
 {
     KillTimer(m_window, m_id);
     live.erase(m_id);
 }
 
-void WindowTimerWakeUp::wakeAfter(std::optional<std::chrono::milliseconds> wait)
+void Win32TimerWakeUp::wakeAfter(std::optional<std::chrono::milliseconds> wait)
 {
     // Once the window is gone, SetTimer and KillTimer fail and nothing wakes: safe after a close.
     if (!wait) {
@@ -36,7 +36,7 @@ void WindowTimerWakeUp::wakeAfter(std::optional<std::chrono::milliseconds> wait)
     SetTimer(m_window, m_id, static_cast<UINT>(ms), nullptr);
 }
 
-bool WindowTimerWakeUp::Woke(HWND window, UINT_PTR id)
+bool Win32TimerWakeUp::Woke(HWND window, UINT_PTR id)
 {
     if (id < firstId)
         return false;

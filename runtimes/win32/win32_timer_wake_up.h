@@ -4,17 +4,17 @@
 // countdown goes on meanwhile; the wake-up is late by up to the system's timer granularity, and the
 // core's grid keeps that lateness from adding up.
 
-#include "runtimes/core/core_control.h"
+#include "runtimes/core/timing/timer_wake_up.h"
 
 #include <functional>
 #include <windows.h>
 
-class WindowTimerWakeUp : public TimerWakeUp {
+class Win32TimerWakeUp : public TimerWakeUp {
 public:
-    WindowTimerWakeUp(HWND window, std::function<void()> woke);
-    ~WindowTimerWakeUp() override;
-    WindowTimerWakeUp(const WindowTimerWakeUp&) = delete;
-    WindowTimerWakeUp& operator=(const WindowTimerWakeUp&) = delete;
+    Win32TimerWakeUp(HWND window, std::function<void()> woke);
+    ~Win32TimerWakeUp() override;
+    Win32TimerWakeUp(const Win32TimerWakeUp&) = delete;
+    Win32TimerWakeUp& operator=(const Win32TimerWakeUp&) = delete;
 
     void wakeAfter(std::optional<std::chrono::milliseconds> wait) override;
 
