@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct LabelLook {
     // The face asked for, in the program's bytes (GB18030); the run time draws it, or a CJK face in its
@@ -34,7 +35,27 @@ bool SetLookValue(LabelLook& look, Property property, FontField field, std::int3
 
 // The sizes the font dialog lists: the usual ones, then large ones for a line read from the back of a
 // room.
-inline constexpr int listedFontSizes[] = {6,  7,  8,  9,  10, 11,  12,  14,  16,  18,  20,  22,  24,  26,
+inline constexpr int listedFontSizes[] = {6,  7,  8,  9,  10, 11, 12,  14,  16,  18,  20,  22,  24, 26,
                                           28, 36, 48, 72, 80, 96, 120, 144, 180, 240, 300, 360, 480};
 // The largest size that can be typed: a line taller than most screens.
 inline constexpr int largestFontSize = 2000;
+
+// The faces that stand in for 黑体 where a system lacks it, best first, in UTF-8: the Hei faces of
+// Windows, macOS and Linux, then a Song face as the last CJK one. Each run time asks its toolkit which
+// of them exists and draws the face asked for, else the first of these that it has.
+inline constexpr std::string_view heiStandIns[] = {"黑体",
+                                                   "SimHei",
+                                                   "Microsoft YaHei",
+                                                   "微软雅黑",
+                                                   "PingFang SC",
+                                                   "Hiragino Sans GB",
+                                                   "Heiti SC",
+                                                   "Noto Sans CJK SC",
+                                                   "Source Han Sans SC",
+                                                   "WenQuanYi Zen Hei",
+                                                   "文泉驿正黑",
+                                                   "WenQuanYi Micro Hei",
+                                                   "文泉驿微米黑",
+                                                   "Droid Sans Fallback",
+                                                   "宋体",
+                                                   "SimSun"};

@@ -6,8 +6,15 @@
 
 QStringList WithCjkFallbacks(const QString& face)
 {
-    QStringList families{face, QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"),
-                         QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("sans-serif")};
+    // Qt draws the first of these that it has.
+    static const QStringList standIns = [] {
+        QStringList faces;
+        for (std::string_view standIn : heiStandIns)
+            faces.append(QString::fromUtf8(standIn.data(), static_cast<qsizetype>(standIn.size())));
+        faces.append(QStringLiteral("sans-serif"));
+        return faces;
+    }();
+    QStringList families = QStringList{face} + standIns;
     families.removeDuplicates();
     return families;
 }

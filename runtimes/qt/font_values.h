@@ -1,7 +1,7 @@
 #pragma once
 // Fonts and colours as the program's properties carry them: a colour as 0xRRGGBB, a font's size as its
-// character height in pixels, each style as 0 or 1, and a face name that is always followed by CJK
-// faces, so that a line renders in a Hei-style face whatever face it names.
+// character height in pixels, each style as 0 or 1, and a face name that is always followed by the faces
+// that stand in for 黑体 (label_look.h), so that a line renders in a Hei-style face whatever face it names.
 
 #include "runtimes/core/label_look.h"
 

@@ -3,6 +3,8 @@
 // sit on a projected line, and shows it again at the next movement or press. Over a window of normal
 // size the pointer always shows. Lives as a child of the window it watches.
 
+#include "runtimes/core/window_policies.h"
+
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -11,7 +13,7 @@ class QWidget;
 
 class IdlePointer : public QObject {
 public:
-    static constexpr std::chrono::milliseconds defaultIdleTime{3000};
+    static constexpr std::chrono::milliseconds defaultIdleTime = pointerIdleDelay;
 
     IdlePointer(QWidget& window, std::chrono::milliseconds idleTime = defaultIdleTime);
     bool pointerHidden() const { return m_hidden; }

@@ -115,8 +115,14 @@ std::string fontFamily(const val& face)
         isGeneric = isGeneric || name == g;
     if (!name.empty())
         family = isGeneric ? name + ", " : "\"" + name + "\", ";
-    return family + "\"黑体\", SimHei, \"Microsoft YaHei\", \"PingFang SC\", \"Noto Sans CJK SC\", "
-                    "\"Source Han Sans SC\", \"WenQuanYi Zen Hei\", sans-serif";
+    // The browser draws the first of these that it has.
+    static const std::string standIns = [] {
+        std::string faces;
+        for (std::string_view standIn : heiStandIns)
+            faces.append("\"").append(standIn).append("\", ");
+        return faces + "sans-serif";
+    }();
+    return family + standIns;
 }
 
 class Label : public ElementControl {

@@ -1,5 +1,9 @@
 #include "runtimes/web/page_bridge.h"
 
+#include "runtimes/core/label_look.h"
+#include "runtimes/core/window_policies.h"
+#include "runtimes/web/program_text.h"
+
 #include <emscripten.h>
 
 using emscripten::EM_VAL;
@@ -22,15 +26,15 @@ EM_JS(void, pageListen, (EM_VAL element, const char* type, int id), { Module['pa
 EM_JS(void, pageMakeMovable, (EM_VAL panel, EM_VAL bar), { Module['pageWindows'].makeMovable(Emval.toValue(panel), Emval.toValue(bar)); });
 EM_JS(void, pageRaise, (EM_VAL panel), { Module['pageWindows'].raise(Emval.toValue(panel)); });
 EM_JS(void, pagePlaceBeside, (EM_VAL panel, EM_VAL opener), { Module['pageWindows'].placeBeside(Emval.toValue(panel), Emval.toValue(opener)); });
-EM_JS(void, pageFitCaptions, (EM_VAL client), { Module['pageWindows'].fitCaptions(Emval.toValue(client)); });
+EM_JS(void, pageFitCaptions, (EM_VAL client, int numerator, int denominator), { Module['pageWindows'].fitCaptions(Emval.toValue(client), numerator, denominator); });
 EM_JS(EM_VAL, pageWatchSize, (EM_VAL client, int id), { return Emval.toHandle(Module['pageWindows'].watchSize(Emval.toValue(client), id)); });
 EM_JS(void, pageWindowShown, (), { Module['pageWindows'].windowShown(); });
 EM_JS(EM_VAL, pageMaximise, (EM_VAL panel, int id), { return Emval.toHandle(Module['pagePresentation'].maximise(Emval.toValue(panel), id)); });
 EM_JS(void, pageKeepAwake, (int id, bool on), { Module['pagePresentation'].keepAwake(id, on); });
-EM_JS(void, pageHideIdlePointer, (EM_VAL panel), { Module['pagePresentation'].hideIdlePointer(Emval.toValue(panel)); });
+EM_JS(void, pageHideIdlePointer, (EM_VAL panel, int ms), { Module['pagePresentation'].hideIdlePointer(Emval.toValue(panel), ms); });
 EM_JS(void, pageReportEdits, (EM_VAL box, int id), { Module['pageInput'].reportEdits(Emval.toValue(box), id); });
 EM_JS(EM_VAL, pageFilterNumbers, (EM_VAL box), { return Emval.toHandle(Module['pageInput'].filterNumbers(Emval.toValue(box))); });
-EM_JS(void, pageListFaces, (int id), { Module['pageFonts'].listFaces(id); });
+EM_JS(void, pageListFaces, (int id, EM_VAL standIns), { Module['pageFonts'].listFaces(id, Emval.toValue(standIns)); });
 EM_JS(EM_VAL, pageListedFaces, (), { return Emval.toHandle(Module['pageFonts'].listed()); });
 void PagePost(int id) { pagePost(id); }
 void PageWakeAfter(int id, int ms) { pageWakeAfter(id, ms); }
@@ -39,14 +43,20 @@ void PageListen(const val& element, const char* type, int id) { pageListen(eleme
 void PageMakeMovable(const val& panel, const val& bar) { pageMakeMovable(panel.as_handle(), bar.as_handle()); }
 void PageRaise(const val& panel) { pageRaise(panel.as_handle()); }
 void PagePlaceBeside(const val& panel, const val& opener) { pagePlaceBeside(panel.as_handle(), opener.as_handle()); }
-void PageFitCaptions(const val& client) { pageFitCaptions(client.as_handle()); }
+void PageFitCaptions(const val& client) { pageFitCaptions(client.as_handle(), smallestCaption.numerator, smallestCaption.denominator); }
 val PageWatchSize(const val& client, int id) { return take(pageWatchSize(client.as_handle(), id)); }
 void PageWindowShown() { pageWindowShown(); }
 val PageMaximise(const val& panel, int id) { return take(pageMaximise(panel.as_handle(), id)); }
 void PageKeepAwake(int id, bool on) { pageKeepAwake(id, on); }
-void PageHideIdlePointer(const val& panel) { pageHideIdlePointer(panel.as_handle()); }
+void PageHideIdlePointer(const val& panel) { pageHideIdlePointer(panel.as_handle(), static_cast<int>(pointerIdleDelay.count())); }
 void PageReportEdits(const val& box, int id) { pageReportEdits(box.as_handle(), id); }
 val PageFilterNumbers(const val& box) { return take(pageFilterNumbers(box.as_handle())); }
-void PageListFaces(int id) { pageListFaces(id); }
+void PageListFaces(int id)
+{
+    val standIns = val::array();
+    for (std::string_view face : heiStandIns)
+        standIns.call<void>("push", PageStringFromSource(face));
+    pageListFaces(id, standIns.as_handle());
+}
 val PageListedFaces() { return take(pageListedFaces()); }
 // clang-format on

@@ -20,6 +20,7 @@ void PageMakeMovable(const emscripten::val& panel, const emscripten::val& bar);
 void PageRaise(const emscripten::val& panel);
 // `opener` is the panel it opens from, or undefined.
 void PagePlaceBeside(const emscripten::val& panel, const emscripten::val& opener);
+// Down to the core's smallest caption (window_policies.h).
 void PageFitCaptions(const emscripten::val& client);
 // Posts `id` whenever the client area's size changes; returns the observer, to disconnect.
 emscripten::val PageWatchSize(const emscripten::val& client, int id);
@@ -29,6 +30,7 @@ void PageWindowShown();
 // Posts `id` when the user leaves full screen; returns the function that puts the panel back.
 emscripten::val PageMaximise(const emscripten::val& panel, int id);
 void PageKeepAwake(int id, bool on);
+// After the core's idle delay (window_policies.h).
 void PageHideIdlePointer(const emscripten::val& panel);
 
 // The boxes (page_input.js).
@@ -37,6 +39,7 @@ void PageReportEdits(const emscripten::val& box, int id);
 // Returns the function to call once the run time has written the box's text.
 emscripten::val PageFilterNumbers(const emscripten::val& box);
 
-// The font dialog's faces (page_fonts.js): posts `id` once listed; PageListedFaces then has them.
+// The font dialog's faces (page_fonts.js), the core's stand-ins for 黑体 first where the machine's are not
+// listed: posts `id` once listed; PageListedFaces then has them.
 void PageListFaces(int id);
 emscripten::val PageListedFaces();

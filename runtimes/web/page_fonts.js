@@ -3,12 +3,10 @@
 // time (font_dialog.cpp).
 Module['pageFonts'] = (function () {
   // Which faces the font dialog offers: the machine's own where the browser lists them and the user
-  // allows it, else the CJK and generic faces that the page can draw.
-  var knownFaces = ['黑体', 'SimHei', 'Microsoft YaHei', '微软雅黑', 'PingFang SC', 'Hiragino Sans GB',
-                    'Heiti SC', 'Noto Sans CJK SC', 'Source Han Sans SC', 'WenQuanYi Zen Hei',
-                    'WenQuanYi Micro Hei', 'Droid Sans Fallback', '宋体', 'SimSun', 'Noto Serif CJK SC',
-                    'Songti SC', '楷体', 'KaiTi', 'STKaiti', '仿宋', 'FangSong', 'Arial', 'Helvetica',
-                    'DejaVu Sans', 'Liberation Sans', 'Times New Roman', 'Liberation Serif'];
+  // allows it, else those the page can draw of the run time's stand-ins for 黑体, the faces below and
+  // the generic ones.
+  var otherFaces = ['Noto Serif CJK SC', 'Songti SC', '楷体', 'KaiTi', 'STKaiti', '仿宋', 'FangSong', 'Arial',
+                    'Helvetica', 'DejaVu Sans', 'Liberation Sans', 'Times New Roman', 'Liberation Serif'];
   var genericFaces = ['sans-serif', 'serif', 'monospace', 'system-ui', 'cursive', 'fantasy'];
   var measure = null;
   function drawable(face) {
@@ -27,11 +25,11 @@ Module['pageFonts'] = (function () {
     });
   }
   var faces = null;
-  function facesListed() {
+  function facesListed(standIns) {
     if (faces)
       return Promise.resolve(faces);
     var confirmed = function () {
-      return knownFaces.filter(drawable).concat(genericFaces);
+      return standIns.concat(otherFaces).filter(drawable).concat(genericFaces);
     };
     if (!window.queryLocalFonts)
       return Promise.resolve(faces = confirmed());
@@ -44,8 +42,8 @@ Module['pageFonts'] = (function () {
   }
 
   // Posts `id` once the faces are listed; `listed` then has them.
-  function listFaces(id) {
-    facesListed().then(function () { Module['pageEvents'].post(id); });
+  function listFaces(id, standIns) {
+    facesListed(standIns).then(function () { Module['pageEvents'].post(id); });
   }
 
   return {listFaces: listFaces, listed: function () { return faces; }};

@@ -78,8 +78,9 @@ Module['pagePresentation'] = (function () {
     return restore;
   }
 
-  // Over the maximised line the pointer hides after 3 s without movement, and shows again when moved.
-  function hideIdlePointer(panel) {
+  // Over the maximised line the pointer hides after `delay` ms without movement, and shows again when
+  // moved.
+  function hideIdlePointer(panel, delay) {
     var timer = 0;
     function moved() {
       panel.classList.remove('pointer-idle');
@@ -87,7 +88,7 @@ Module['pagePresentation'] = (function () {
       timer = setTimeout(function () {
         if (panel.classList.contains('maximised'))
           panel.classList.add('pointer-idle');
-      }, 3000);
+      }, delay);
     }
     panel.addEventListener('pointermove', moved);
     panel.addEventListener('fullscreenchange', moved);

@@ -95,12 +95,12 @@ Module['pageWindows'] = (function () {
 
   // A check box's caption that wraps beyond its control's rectangle, or into the rectangle of another
   // control where the two overlap, is drawn in the same face a little smaller, down to two thirds of
-  // its size, as the Win32 run time fits its captions; it never runs over the control below. Measured
-  // once the window is shown, when the page has laid it out.
+  // its size (numerator / denominator of it, the run time's rule for every run time); it never runs
+  // over the control below. Measured once the window is shown, when the page has laid it out.
   function overlaps(a, b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   }
-  function fitCaptions(client) {
+  function fitCaptions(client, numerator, denominator) {
     var controls = Array.prototype.slice.call(client.children);
     client.querySelectorAll('.check').forEach(function (control) {
       var caption = control.lastElementChild;
@@ -115,7 +115,7 @@ Module['pageWindows'] = (function () {
         return others.some(function (other) { return overlaps(box, other); });
       }
       caption.style.fontSize = '';
-      while (spills() && size - 0.5 >= full * 2 / 3) {
+      while (spills() && size - 0.5 >= full * numerator / denominator) {
         size -= 0.5;
         caption.style.fontSize = size + 'px';
       }

@@ -1,5 +1,7 @@
 #include "runtimes/win32/caption_fit.h"
 
+#include "runtimes/core/window_policies.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -22,10 +24,10 @@ ScopedFont FittedFont(HDC dc, HFONT windowFont, const std::wstring& caption, SIZ
     const int full = std::abs(font.lfHeight);
     const int sign = font.lfHeight < 0 ? -1 : 1;
     ScopedFont smaller;
-    // Down to two thirds of the window's size; a caption that needs less is the layout's mistake, and
-    // then at least it is as legible as it can be. From the top down, since a caption that overflows
-    // mostly fits a size or two smaller, and the font made at each new size costs milliseconds.
-    for (int size = full - 1; size >= std::max(1, full * 2 / 3); --size) {
+    // From the top down, since a caption that overflows mostly fits a size or two smaller, and the font
+    // made at each new size costs milliseconds.
+    const int smallest = std::max(1, full * smallestCaption.numerator / smallestCaption.denominator);
+    for (int size = full - 1; size >= smallest; --size) {
         font.lfHeight = sign * size;
         smaller.reset(CreateFontIndirectW(&font));
         if (fits(smaller.get()))

@@ -39,11 +39,8 @@ std::wstring DrawnFace(const std::wstring& face)
     const auto& listed = listedFamilies();
     if (listed.contains(face))
         return face;
-    // Hei-style faces first: Windows' own, then those a Linux system lends to Wine.
-    for (const wchar_t* fallback :
-         {L"黑体", L"SimHei", L"微软雅黑", L"Microsoft YaHei", L"文泉驿微米黑", L"WenQuanYi Micro Hei",
-          L"Noto Sans CJK SC", L"文泉驿正黑", L"宋体", L"SimSun"})
-        if (listed.contains(fallback))
+    for (std::string_view standIn : heiStandIns)
+        if (std::wstring fallback = WideFromUtf8(standIn); listed.contains(fallback))
             return fallback;
     return face;
 }

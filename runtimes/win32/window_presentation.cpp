@@ -1,6 +1,7 @@
 #include "runtimes/win32/window_presentation.h"
 
 #include "runtimes/core/placement/window_placement.h"
+#include "runtimes/core/window_policies.h"
 #include "runtimes/win32/dpi.h"
 #include "runtimes/win32/program_text.h"
 #include "runtimes/win32/system_function.h"
@@ -10,7 +11,7 @@
 namespace {
 
 // How long the mouse stays still over a maximised window before its pointer hides.
-constexpr UINT idleMilliseconds = 3000;
+constexpr UINT idleMilliseconds = static_cast<UINT>(pointerIdleDelay.count());
 // The idle pointer's window timer; the timers' wake-ups have identifiers from 0x100 on.
 constexpr UINT_PTR idleTimer = 1;
 
