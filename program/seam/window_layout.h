@@ -76,6 +76,10 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
+
+    constexpr int right() const { return left + width; } // one past the last column
+    constexpr int bottom() const { return top + height; }
+    constexpr bool operator==(const Rect&) const = default;
 };
 
 // How a label, or the font dialog's first choice, draws text: a face tried first (then CJK sans faces)

@@ -4,19 +4,13 @@
 // always inside that area. It knows no toolkit; the caller hands it the screens as the toolkit sees
 // them, in device-independent pixels of one desktop, the primary screen first.
 
+#include "program/seam/window_layout.h"
+
 #include <cstddef>
 #include <span>
 
-struct ScreenRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    int right() const { return left + width; } // one past the last column
-    int bottom() const { return top + height; }
-    bool operator==(const ScreenRect&) const = default;
-};
+// The layout's rectangle, here in a desktop's device-independent pixels.
+using ScreenRect = Rect;
 
 struct ScreenArea {
     ScreenRect geometry;  // the whole screen
