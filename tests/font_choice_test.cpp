@@ -67,6 +67,17 @@ TEST_F(FontChoiceTest, EachResultGoesToTheSettingOfTheSameMeaning)
     }
 }
 
+TEST_F(FontChoiceTest, AConfirmedLookReachesTheLineOnceAndTheSameLookAgainNotAtAll)
+{
+    const int before = label().looksShown;
+    runtime.dialogScripts.push_back(choosing(kaiti()));
+    pressOnLine();
+    EXPECT_EQ(label().looksShown, before + 1) << "seven properties written, one look shown";
+    runtime.dialogScripts.push_back(choosing(kaiti()));
+    pressOnLine();
+    EXPECT_EQ(label().looksShown, before + 1) << "the look the line already has";
+}
+
 TEST_F(FontChoiceTest, AConfirmedChoiceStaysThroughRefreshes)
 {
     runtime.dialogScripts.push_back(choosing(kaiti()));

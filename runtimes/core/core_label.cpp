@@ -3,18 +3,55 @@
 #include "program/seam/program_text.h"
 
 #include <algorithm>
+#include <utility>
 
 LabelLook FirstLook(const ControlSpec& row)
 {
     return row.style ? LabelLook::Of(*row.style) : LabelLook{};
 }
 
-CoreLabel::CoreLabel(CoreControl& shown, const ControlSpec& row)
-    : m_shown(shown), m_caption(ProgramTextFromUtf8(row.caption)), m_look(FirstLook(row)),
+void LookUpdates::release()
+{
+    if (--m_holds > 0)
+        return;
+    for (CoreLabel* label : std::exchange(m_waiting, {}))
+        label->showLook();
+}
+
+void LookUpdates::changed(CoreLabel& label)
+{
+    if (m_holds == 0)
+        label.showLook();
+    else if (std::find(m_waiting.begin(), m_waiting.end(), &label) == m_waiting.end())
+        m_waiting.push_back(&label);
+}
+
+void LookUpdates::forget(CoreLabel& label)
+{
+    std::erase(m_waiting, &label);
+}
+
+CoreLabel::CoreLabel(CoreControl& shown, const ControlSpec& row, LookUpdates& updates)
+    : m_shown(shown), m_updates(updates), m_caption(ProgramTextFromUtf8(row.caption)), m_look(FirstLook(row)),
       m_width(row.rect.width), m_height(row.rect.height)
 {
+    // Built in its look, before its window is shown, whatever handler opens it.
     if (row.style)
-        m_shown.applyLook(m_look);
+        showLook();
+}
+
+void CoreLabel::close()
+{
+    m_updates.forget(*this);
+    m_shown.close();
+}
+
+void CoreLabel::showLook()
+{
+    if (m_shownLook == m_look)
+        return;
+    m_shownLook = m_look;
+    m_shown.applyLook(m_look);
 }
 
 std::int32_t CoreLabel::read(Property property, FontField field) const
@@ -44,7 +81,7 @@ void CoreLabel::write(Property property, FontField field, std::int32_t value)
         (property == Property::Width ? m_width : m_height) = std::max(0, value);
         m_shown.resize(m_width, m_height);
     } else if (SetLookValue(m_look, property, field, value)) {
-        m_shown.applyLook(m_look);
+        m_updates.changed(*this);
     }
 }
 
@@ -56,6 +93,6 @@ void CoreLabel::writeText(Property property, FontField field, std::string_view t
         m_shown.showCaption(m_caption);
     } else if (property == Property::Font && field == FontField::FaceName) {
         m_look.faceName = text;
-        m_shown.applyLook(m_look);
+        m_updates.changed(*this);
     }
 }

@@ -31,6 +31,7 @@
 #include "program/seam/window_layout.h"
 #include "program/seam/window_runtime.h"
 #include "runtimes/core/core_control.h"
+#include "runtimes/core/core_label.h"
 #include "runtimes/core/timing/clock.h"
 #include "runtimes/core/timing/grid_events.h"
 #include "runtimes/core/timing/timer_queue.h"
@@ -140,6 +141,9 @@ private:
     WindowLayouts m_layouts;
     // Declared before the windows, so that it outlives their timers.
     TimerQueue m_timers;
+    // Labels' looks written while a handler runs, shown once it has returned; declared before the
+    // windows, whose labels it points at until they go.
+    LookUpdates m_looks;
     std::array<std::unique_ptr<Opened>, windowCount> m_windows;
     // Closed while a handler ran: taken down once the outermost handler has returned.
     std::vector<std::unique_ptr<Opened>> m_retired;

@@ -46,7 +46,7 @@ void RuntimeCore::OpenWindow(Window window)
             slot.built = std::make_unique<CoreControl>();
         }
         if (row.kind == ControlKind::TransparentLabel)
-            slot.kept = std::make_unique<CoreLabel>(*slot.built, row);
+            slot.kept = std::make_unique<CoreLabel>(*slot.built, row, m_looks);
         else if (row.kind == ControlKind::FontDialog)
             slot.kept = std::make_unique<DialogChoice>(*slot.built, row);
     }

@@ -30,12 +30,18 @@ struct RuntimeCore::Opened {
 };
 
 // Marks a handler running: a window closed meanwhile is taken down only after the outermost one returns,
-// so that nothing on the stack loses its object.
+// so that nothing on the stack loses its object, and a label's new look is shown once then (core_label.h).
 class RuntimeCore::HandlerScope {
 public:
-    explicit HandlerScope(RuntimeCore& core) : m_core(core) { ++m_core.m_runningHandlers; }
+    explicit HandlerScope(RuntimeCore& core) : m_core(core)
+    {
+        ++m_core.m_runningHandlers;
+        m_core.m_looks.hold();
+    }
     ~HandlerScope()
     {
+        // The looks first: a closed window's labels have already let go of theirs.
+        m_core.m_looks.release();
         if (--m_core.m_runningHandlers == 0)
             m_core.m_retired.clear();
     }

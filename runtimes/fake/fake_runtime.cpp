@@ -126,7 +126,11 @@ public:
             ADD_FAILURE() << m_row.name << " takes no text " << propertyName(property);
     }
     void showCaption(std::string_view bytes) override { m_control.text = bytes; }
-    void applyLook(const LabelLook& look) override { m_control.look = look; }
+    void applyLook(const LabelLook& look) override
+    {
+        m_control.look = look;
+        ++m_control.looksShown;
+    }
     void resize(std::int32_t width, std::int32_t height) override
     {
         m_control.width = width;

@@ -50,6 +50,8 @@ struct FakeControl {
     std::int32_t width = 0;
     std::int32_t height = 0;
     LabelLook look;
+    // How often a look was passed on: each one lays the line out again.
+    int looksShown = 0;
 };
 
 struct FakeWindow {
