@@ -4,6 +4,7 @@
 #include "program/countdown_window/countdown_window.h"
 #include "program/engine/countdown_clock.h"
 #include "program/engine/display_text.h"
+#include "program/program_windows.h"
 #include "program/settings_window/settings_window.h"
 #include "runtimes/fake/fake_runtime.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 void Tick(benchmark::State& state)
 {
-    FakeRuntime runtime;
+    FakeRuntime runtime{ProgramWindows()};
     runtime.OpenWindow(Window::SettingsWindow);
     runtime.type(Settings::编辑框_前, "距离下课还有");
     runtime.type(Settings::编辑框_后, "，请抓紧时间");
@@ -39,7 +40,7 @@ BENCHMARK(Tick);
 // (bench/web/tick_refresh_page.cpp): the line composed from the boxes, then shown in the label.
 void TickAndRefresh(benchmark::State& state)
 {
-    FakeRuntime runtime;
+    FakeRuntime runtime{ProgramWindows()};
     runtime.OpenWindow(Window::SettingsWindow);
     runtime.type(Settings::编辑框_前, "距离下课还有");
     runtime.type(Settings::编辑框_后, "，请抓紧时间");

@@ -1,8 +1,11 @@
 #pragma once
 // A fake run time with the program's variables at their start values, given back when the test ends.
 
+#include "program/countdown_window/countdown_window.h"
 #include "program/engine/countdown_clock.h"
 #include "program/engine/display_text.h"
+#include "program/program_windows.h"
+#include "program/settings_window/settings_window.h"
 #include "runtimes/fake/fake_runtime.h"
 
 #include <gtest/gtest.h>
@@ -27,5 +30,5 @@ protected:
         return displayText.isAbsent() ? std::string("<absent>") : Utf8FromProgramText(displayText.get());
     }
 
-    FakeRuntime runtime;
+    FakeRuntime runtime{ProgramWindows()};
 };

@@ -39,7 +39,7 @@ TEST_F(ProgramLifeTest, TheLastLineIsReleasedExactlyOnceAtTheEnd)
 
 TEST(FakeRuntimeTest, AnUnknownControlNameFailsTheTestOnce)
 {
-    FakeRuntime runtime;
+    FakeRuntime runtime{ProgramWindows()};
     runtime.LoadStartupWindow(Window::SettingsWindow);
     const ControlRef unknown{Window::SettingsWindow, "选择框9"};
     EXPECT_NONFATAL_FAILURE(runtime.ReadProperty(unknown, Property::Checked, FontField::None),

@@ -1,4 +1,5 @@
 #include "program/engine/text.h"
+#include "program/program_windows.h"
 #include "runtimes/fake/fake_runtime.h"
 #include "tests/four_byte_text.h"
 
@@ -20,7 +21,7 @@ TEST(TextLength, CountsFourBytesForACharacterOutsideGbk)
 
 TEST(ConcatTexts, AllAbsentOrEmptyGivesABlockHoldingOnlyTheZero)
 {
-    FakeRuntime runtime;
+    FakeRuntime runtime{ProgramWindows()};
     const Text joined = ConcatTexts({nullptr, "", nullptr});
     ASSERT_EQ(runtime.memory.allocationSizes, std::vector<std::size_t>{1});
     EXPECT_EQ(joined.get()[0], '\0');
@@ -28,7 +29,7 @@ TEST(ConcatTexts, AllAbsentOrEmptyGivesABlockHoldingOnlyTheZero)
 
 TEST(ConcatTexts, SingleTextIsCopiedIntoANewBlock)
 {
-    FakeRuntime runtime;
+    FakeRuntime runtime{ProgramWindows()};
     const std::string source = ProgramTextFromUtf8("结束");
     const Text copy = ConcatTexts({source.c_str()});
     EXPECT_NE(copy.get(), source.c_str());
@@ -38,7 +39,7 @@ TEST(ConcatTexts, SingleTextIsCopiedIntoANewBlock)
 
 TEST(ConcatTexts, JoinsInOrderWithOneAllocationOfTheTotalPlusOne)
 {
-    FakeRuntime runtime;
+    FakeRuntime runtime{ProgramWindows()};
     const std::string before = ProgramTextFromUtf8("距离\n");
     const char* const pieces[] = {before.c_str(), "1", nullptr, "", "23", "\xCA\xB1"};
     const Text joined = ConcatTexts(pieces);
@@ -49,7 +50,7 @@ TEST(ConcatTexts, JoinsInOrderWithOneAllocationOfTheTotalPlusOne)
 
 TEST(TextHandle, ReleasesItsBlockExactlyOnce)
 {
-    FakeRuntime runtime;
+    FakeRuntime runtime{ProgramWindows()};
     Text first = ConcatTexts({"a"});
     Text second = std::move(first);
     EXPECT_TRUE(first.isAbsent());

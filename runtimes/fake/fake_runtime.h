@@ -6,14 +6,12 @@
 //  [X] Texts decoded by the platform's converter, as the real run time decodes them
 //  [X] An account of text memory (TextLedger) and a log of reads
 //  [ ] No widgets, no pixels, no real time
-// A control name that the layout lacks fails the test that used it, and only that test.
+// A control name that the layout lacks fails the test that used it, and only that test. Like every run
+// time, it knows the program only through the seam: the windows it runs are the tables it is given.
 
-#include "program/countdown_window/countdown_window.h"
-#include "program/program_windows.h"
 #include "program/seam/program_text.h"
 #include "program/seam/window_layout.h"
 #include "program/seam/window_runtime.h"
-#include "program/settings_window/settings_window.h"
 #include "runtimes/core/label_look.h"
 #include "runtimes/core/runtime_core.h"
 
@@ -82,7 +80,7 @@ public:
     static constexpr std::int32_t screenWidth = 1920;
     static constexpr std::int32_t screenHeight = 1040;
 
-    explicit FakeRuntime(WindowLayouts layouts = ProgramWindows());
+    explicit FakeRuntime(WindowLayouts layouts);
     ~FakeRuntime() override;
 
     // The user's side.
