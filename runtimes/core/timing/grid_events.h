@@ -1,8 +1,9 @@
 #pragma once
-// The event side of a periodic timer on a TickGrid, apart from whatever wakes the thread: a run time
-// asks deliverOwed() at each wake-up and sleeps for the wait it returns. When the thread or the machine
-// was held up, the events owed meanwhile are delivered back to back. Timers that share a thread are
-// delivered together, in due order, by a TimerQueue.
+// The event side of a periodic timer on a TickGrid, apart from whatever wakes the thread. A timer alone
+// on its thread asks deliverOwed() at each wake-up and sleeps for the wait it returns; the core's timers,
+// which share the user-interface thread, are delivered together, in due order, by a TimerQueue
+// (core_timer.h). When the thread or the machine was held up, the events owed meanwhile are delivered
+// back to back.
 
 #include "runtimes/core/timing/clock.h"
 #include "runtimes/core/timing/tick_grid.h"
