@@ -42,10 +42,12 @@ release_packages=(
     lintian
     appstream
 )
-# The test suites: GoogleTest (also the sources the Windows tests build), Google Benchmark, the X and
-# Wayland servers and tools that drive the real program, the accessibility bus and D-Bus stand-ins,
-# the checks of the desktop entry and the metadata, and Wine with a Chinese locale and font.
+# The test suites: clang-format for the layout check, GoogleTest (also the sources the Windows tests
+# build), Google Benchmark, the X and Wayland servers and tools that drive the real program, the
+# accessibility bus and D-Bus stand-ins, the checks of the desktop entry and the metadata, and Wine
+# with a Chinese locale and font.
 test_packages=(
+    clang-format
     libgtest-dev
     libbenchmark-dev
     xvfb

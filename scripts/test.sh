@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Sets up, builds with warnings as errors and runs every test through CTest: once as built for users,
-# once more under the address and undefined-behaviour sanitizers, where any report fails the run; then
-# the Windows suites under Wine, and the release files built twice, which must come out the same.
+# Sets up, checks the layout of the C++ files, builds with warnings as errors and runs every test
+# through CTest: once as built for users, once more under the address and undefined-behaviour
+# sanitizers, where any report fails the run; then the Windows suites under Wine, and the release
+# files built twice, which must come out the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 jobs=$(nproc)
+
+echo "== layout: every C++ file as the committed .clang-format lays it out"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 echo "== building in build-test/ (a few minutes the first time)…"
 cmake -S . -B build-test -DCOUNTDOWN_WERROR=ON -DCOUNTDOWN_TESTS=ON -DCOUNTDOWN_BENCHMARKS=ON >/dev/null

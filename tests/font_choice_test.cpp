@@ -20,7 +20,9 @@ protected:
     }
     static DialogScript choosing(const LabelLook& look)
     {
-        return {.result = DialogConfirmed, .pick = [look](LabelLook& offered) { offered = look; }, .whileOpen = {}};
+        return {.result = DialogConfirmed,
+                .pick = [look](LabelLook& offered) { offered = look; },
+                .whileOpen = {}};
     }
 };
 
@@ -99,7 +101,8 @@ TEST_F(FontChoiceTest, TheWindowClosingWhileTheDialogIsOpenCancelsIt)
     runtime.dialogScripts.push_back(script);
     pressOnLine();
     EXPECT_FALSE(runtime.window(Window::CountdownWindow).open);
-    EXPECT_EQ(runtime.window(Window::CountdownWindow).liveBuilds, 0) << "taken down once the handler returned";
+    EXPECT_EQ(runtime.window(Window::CountdownWindow).liveBuilds, 0)
+        << "taken down once the handler returned";
     displayText.reset();
     EXPECT_EQ(runtime.liveBlocks(), 0u);
 }

@@ -14,7 +14,7 @@ enum class ControlKind {
     CheckBox,
     Button,
     TransparentLabel, // static text with no background of its own
-    NumberBox,         // single-line edit box that takes a signed number
+    NumberBox,        // single-line edit box that takes a signed number
     TextEdit,         // multi-line edit box with a vertical scroll bar
     Timer,            // owned by the window, never shown
     FontDialog,       // the common dialog, never shown on the window

@@ -107,7 +107,8 @@ protected:
     virtual std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) = 0;
     virtual void runLoop() = 0;
     virtual void quitLoop() = 0;
-    virtual std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog, const LabelLook& start) = 0;
+    virtual std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog,
+                                                   const LabelLook& start) = 0;
 
     // The clock the timers' grid reads; the suspend-aware system clock unless a run time has its own.
     virtual const MonotonicClock& clock() const { return SuspendAwareClock(); }

@@ -133,7 +133,8 @@ protected:
     std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
     void runLoop() override;
     void quitLoop() override {}
-    std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
+    std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog,
+                                           const LabelLook& start) override;
     const MonotonicClock& clock() const override { return m_clock; }
     void unknownControl(ControlRef ref) const override;
 

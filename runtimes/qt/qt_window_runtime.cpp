@@ -86,7 +86,8 @@ void QtWindowRuntime::quitLoop()
     QCoreApplication::exit(0);
 }
 
-std::optional<LabelLook> QtWindowRuntime::runFontDialog(Window window, CoreControl& dialog, const LabelLook& start)
+std::optional<LabelLook> QtWindowRuntime::runFontDialog(Window window, CoreControl& dialog,
+                                                        const LabelLook& start)
 {
     return static_cast<FontDialogControl&>(dialog).show(widget(window), start);
 }

@@ -29,9 +29,11 @@ public:
 
 protected:
     std::unique_ptr<CoreWindow> buildWindow(Window window, const WindowLayout& layout) override;
-    std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built, const ControlSpec& row) override;
+    std::unique_ptr<CoreControl> buildControl(Window window, CoreWindow& built,
+                                              const ControlSpec& row) override;
     std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
     void runLoop() override;
     void quitLoop() override;
-    std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
+    std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog,
+                                           const LabelLook& start) override;
 };

@@ -32,7 +32,8 @@ protected:
                                               const ControlSpec& row) override;
     std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
     void runLoop() override;
-    std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
+    std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog,
+                                           const LabelLook& start) override;
 
 private:
     bool m_quit = false;

@@ -59,7 +59,8 @@ void Win32WindowRuntime::quitLoop()
     PostQuitMessage(0);
 }
 
-std::optional<LabelLook> Win32WindowRuntime::runFontDialog(Window window, CoreControl& dialog, const LabelLook& start)
+std::optional<LabelLook> Win32WindowRuntime::runFontDialog(Window window, CoreControl& dialog,
+                                                           const LabelLook& start)
 {
     // Modal over every window of the program, not only its own: the settings stay as they are while
     // the user chooses.

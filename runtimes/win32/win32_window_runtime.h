@@ -37,5 +37,6 @@ protected:
     std::unique_ptr<TimerWakeUp> makeWakeUp(CoreWindow& built, std::function<void()> woke) override;
     void runLoop() override;
     void quitLoop() override;
-    std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog, const LabelLook& start) override;
+    std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog,
+                                           const LabelLook& start) override;
 };
