@@ -117,12 +117,14 @@ LabelLook firstLook(const ControlSpec& row)
 } // namespace
 
 // A label: its caption, look and size kept here, so that every run time reads them back alike; each
-// change goes to the run time's widget to be shown.
+// change goes to the run time's widget to be shown. The table's caption becomes the program's text
+// only when the program first reads it: on the page, the first conversion of a Chinese text builds the
+// encoder's map, which would otherwise hold up the first window's start by tens of milliseconds.
 class RuntimeCore::Label : public CoreControl {
 public:
     Label(CoreControl& shown, const ControlSpec& row)
-        : m_shown(shown), m_caption(ProgramTextFromUtf8(row.caption)), m_look(firstLook(row)),
-          m_width(row.rect.width), m_height(row.rect.height)
+        : m_shown(shown), m_source(row.caption), m_look(firstLook(row)), m_width(row.rect.width),
+          m_height(row.rect.height)
     {
         if (row.style)
             m_shown.applyLook(m_look);
@@ -141,8 +143,11 @@ public:
     }
     std::optional<std::string> readText(Property property, FontField field) const override
     {
-        if (property == Property::Caption)
+        if (property == Property::Caption) {
+            if (!m_caption)
+                m_caption = ProgramTextFromUtf8(m_source);
             return m_caption;
+        }
         if (property == Property::Font && field == FontField::FaceName)
             return m_look.faceName;
         return std::nullopt;
@@ -158,10 +163,10 @@ public:
     }
     void writeText(Property property, FontField field, std::string_view text) override
     {
-        if (property == Property::Caption && text != m_caption) {
+        if (property == Property::Caption && m_caption != text) {
             // The refresh writes the same line again and again; the widget is touched only for a new one.
-            m_caption = text;
-            m_shown.showCaption(m_caption);
+            m_caption = std::string(text);
+            m_shown.showCaption(*m_caption);
         } else if (property == Property::Font && field == FontField::FaceName) {
             m_look.faceName = text;
             m_shown.applyLook(m_look);
@@ -171,7 +176,8 @@ public:
 
 private:
     CoreControl& m_shown;
-    std::string m_caption;
+    std::string_view m_source;
+    mutable std::optional<std::string> m_caption;
     LabelLook m_look;
     std::int32_t m_width;
     std::int32_t m_height;
