@@ -45,7 +45,11 @@ def main():
                   f'(load average {os.getloadavg()[0]:.1f})', flush=True)
             loads = alternated(options.rounds, ('base', 'head'), lambda side: start_ms(browser, pages[side]))
             for i, figure in enumerate(START_FIGURES):
-                figures[f'{engine_name}: {figure}, ms'] = {side: [t[i] for t in loads[side]] for side in loads}
+                samples = {side: [t[i] for t in loads[side]] for side in loads}
+                # Pages that take input only once the program has the window mark one moment for both.
+                if i == 2 and all(t[1] == t[2] for side in loads for t in loads[side]):
+                    continue
+                figures[f'{engine_name}: {figure}, ms'] = samples
             if options.cpu_seconds:
                 print(f'== {engine_name}: {options.cpu_rounds} alternated spans of {options.cpu_seconds} s counting '
                       f'(load average {os.getloadavg()[0]:.1f})', flush=True)
