@@ -47,10 +47,17 @@ start_once() { # program file
     sleep 0.3
 }
 rounds=$x_session_dir/rounds
-for _ in $(seq "$runs"); do
-    start_once "$countdown" "$rounds.countdown"
-    start_once "$floor" "$rounds.floor"
-    for i in "${!others[@]}"; do start_once "${others[$i]}" "$rounds.other$i"; done
+# Each round in the other order from the one before, so that no program always starts just after
+# another has ended.
+programs=("$countdown" "$floor" "${others[@]}")
+files=(countdown floor)
+for i in "${!others[@]}"; do files+=("other$i"); done
+for round in $(seq "$runs"); do
+    order=("${!programs[@]}")
+    if ((round % 2 == 0)); then
+        order=($(printf '%s\n' "${order[@]}" | tac))
+    fi
+    for i in "${order[@]}"; do start_once "${programs[$i]}" "$rounds.${files[$i]}"; done
 done
 if [ -n "${DESKTOP_BENCHMARKS_KEEP:-}" ]; then
     cp "$rounds".* "$DESKTOP_BENCHMARKS_KEEP"/
