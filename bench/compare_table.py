@@ -3,7 +3,9 @@ ratio HEAD/BASE, and whether HEAD is slower by more than the spread.
 
 The spread of one side is half its interquartile range, as a share of its median; a figure's spread
 is the larger of its two sides'. HEAD is flagged slower when its median is above BASE's by more than
-that share, so a difference the rounds themselves scatter over is not called a regression.
+that share, so a difference the rounds themselves scatter over is not called a regression. Beside
+it, the median of the ratios round by round: each HEAD figure against BASE's of the same round, which
+a slow spell of the machine, falling on both, leaves alone.
 
 Usage: compare_table.py [--web JSON] [--qt BASE_ROUNDS HEAD_ROUNDS] [--windows TIMES BASE_EXE HEAD_EXE]"""
 
@@ -30,8 +32,9 @@ def row(figure, base, head):
     spread = max(relative_spread(base), relative_spread(head))
     ratio = h / b if b else float('nan')
     verdict = '**slower**' if ratio > 1 + spread else ('faster' if ratio < 1 - spread else 'within the spread')
+    paired = statistics.median(h_ / b_ for b_, h_ in zip(base, head) if b_)
     return (f'| {figure} | {b:.1f} (±{relative_spread(base):.0%}) | {h:.1f} (±{relative_spread(head):.0%}) '
-            f'| {ratio:.2f} | ±{spread:.0%} | {verdict} | {len(base)}, {len(head)} |')
+            f'| {ratio:.2f} | {paired:.2f} | ±{spread:.0%} | {verdict} | {len(base)}, {len(head)} |')
 
 
 def main():
@@ -57,8 +60,8 @@ def main():
         with open(times) as file:
             found = {line.split()[0]: [float(v) for v in line.split()[1:]] for line in file if line.strip()}
         rows.append(row('countdown.exe under Wine: start to visible window, ms', found[base_exe], found[head_exe]))
-    print('| figure | BASE median | HEAD median | HEAD/BASE | spread | HEAD is | rounds |')
-    print('|---|---|---|---|---|---|---|')
+    print('| figure | BASE median | HEAD median | HEAD/BASE | round by round | spread | HEAD is | rounds |')
+    print('|---|---|---|---|---|---|---|---|')
     print('\n'.join(rows))
 
 

@@ -21,8 +21,14 @@ once() { wine "$start_time" "$(winepath -w "$1" 2>/dev/null)" 1 </dev/null 2>/de
 # One unmeasured start of each first: the prefix's caches are warm for all.
 for program in "${programs[@]}"; do once "$program" >/dev/null; done
 declare -A times
+# Each round in the other order from the one before, so that no program always starts just after
+# another has ended.
 for ((round = 0; round < rounds; round++)); do
-    for program in "${programs[@]}"; do times[$program]+="$(once "$program") "; done
+    order=("${programs[@]}")
+    if ((round % 2)); then
+        order=($(printf '%s\n' "${programs[@]}" | tac))
+    fi
+    for program in "${order[@]}"; do times[$program]+="$(once "$program") "; done
 done
 for program in "${programs[@]}"; do echo "$program ${times[$program]}"; done >"$wine_session_dir/times"
 if [ -n "${START_ROUNDS_KEEP:-}" ]; then
