@@ -3,8 +3,10 @@
 # window program (the toolkit's floor). Prints a Markdown table with each figure's ratio to the floor.
 # The start-up rounds alternate the two programs, so that both see the same load on a shared machine;
 # fewer than 15 rounds swing the ratios by about 0.3. Takes about two minutes, and one more for the
-# CPU figure unless "startup" is given.
-#   bench/desktop_benchmarks.sh [build directory, default build-test] [rounds, default 25] [startup]
+# CPU figure unless "startup" is given. More programs (another build's countdown) join the start-up
+# rounds when named after "startup"; with DESKTOP_BENCHMARKS_KEEP=FOLDER each program's rounds are kept
+# there, one file a program ("mapped painted resident" a line), for bench/compare.sh.
+#   bench/desktop_benchmarks.sh [build directory, default build-test] [rounds, default 25] [startup [program...]]
 set -euo pipefail
 # A desktop session has a session bus. Without one, each start of a Qt program would launch a bus
 # (dbus-launch) for its accessibility bridge and time that too; so both run on a private bus.
@@ -14,6 +16,7 @@ fi
 build=${1:-build-test}
 runs=${2:-25}
 only_startup=${3:-}
+others=("${@:4}")
 countdown=$build/countdown
 floor=$build/bench/floor_window
 watch=$build/bench/map_watch
@@ -44,10 +47,21 @@ start_once() { # program file
     sleep 0.3
 }
 rounds=$x_session_dir/rounds
-for _ in $(seq "$runs"); do
-    start_once "$countdown" "$rounds.countdown"
-    start_once "$floor" "$rounds.floor"
+# Each round in the other order from the one before, so that no program always starts just after
+# another has ended.
+programs=("$countdown" "$floor" "${others[@]}")
+files=(countdown floor)
+for i in "${!others[@]}"; do files+=("other$i"); done
+for round in $(seq "$runs"); do
+    order=("${!programs[@]}")
+    if ((round % 2 == 0)); then
+        order=($(printf '%s\n' "${order[@]}" | tac))
+    fi
+    for i in "${order[@]}"; do start_once "${programs[$i]}" "$rounds.${files[$i]}"; done
 done
+if [ -n "${DESKTOP_BENCHMARKS_KEEP:-}" ]; then
+    cp "$rounds".* "$DESKTOP_BENCHMARKS_KEEP"/
+fi
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 column_median() { cut -d' ' -f"$1" "$rounds.$2" | median; } # field program
 countdown_start=$(column_median 1 countdown)
@@ -66,6 +80,9 @@ startup_rows() {
         printf "| start-up to window mapped | %.1f ms | %.1f ms | %.2f | at most 1.3 |\n", cs, fs, cs / fs
         printf "| resident size 1 s after start | %d KB | %d KB | %.2f | at most 1.15 |\n", r1, fr1, r1 / fr1
     }'
+    for i in "${!others[@]}"; do
+        echo "| ${others[$i]}: first frame painted, window mapped | $(column_median 2 "other$i") ms, $(column_median 1 "other$i") ms | | | |"
+    done
 }
 if [ "$only_startup" = startup ]; then
     startup_rows

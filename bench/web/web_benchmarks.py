@@ -59,13 +59,15 @@ COUNTDOWN_PANEL = """
 
 
 def start_ms(browser, page):
-    """First contentful paint and ready for input of one load from a blank page."""
+    """First contentful paint, ready for input and window-ready of one load from a blank page. A page
+    that takes input before its program has the window marks that moment 'input-ready'; otherwise
+    the window is ready for input when the program has it ('window-ready')."""
     browser.open('about:blank')
     browser.open(page.as_uri())
     return wait_for(30, f'{page.name} painted and ready for input', lambda: browser.run(
-        "const p = performance.getEntriesByName('first-contentful-paint'),"
-        " r = performance.getEntriesByName('window-ready');"
-        "return p.length && r.length ? [p[0].startTime, r[0].startTime] : null"))
+        "const at = n => (performance.getEntriesByName(n)[0] || {}).startTime;"
+        "const p = at('first-contentful-paint'), r = at('window-ready'), i = at('input-ready');"
+        "return p !== undefined && r !== undefined ? [p, i === undefined ? r : i, r] : null"))
 
 
 def descendants(root):

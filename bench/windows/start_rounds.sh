@@ -3,7 +3,8 @@
 # in alternated rounds so that a slow spell of the machine falls on every program alike: from
 # CreateProcess to the first visible window, one run of each program per round. hand_written_icon.exe,
 # the same with countdown.exe's window icon, shows what the icon costs. More programs (another build's
-# countdown.exe) join the rounds when named. Not part of the test run.
+# countdown.exe) join the rounds when named. With START_ROUNDS_KEEP=FILE every start's time is kept
+# there, a line a program ("program ms ms ..."), for bench/compare.sh. Not part of the test run.
 #   bench/windows/start_rounds.sh [build folder, default build-windows] [rounds, default 15] [program.exe...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -20,10 +21,19 @@ once() { wine "$start_time" "$(winepath -w "$1" 2>/dev/null)" 1 </dev/null 2>/de
 # One unmeasured start of each first: the prefix's caches are warm for all.
 for program in "${programs[@]}"; do once "$program" >/dev/null; done
 declare -A times
+# Each round in the other order from the one before, so that no program always starts just after
+# another has ended.
 for ((round = 0; round < rounds; round++)); do
-    for program in "${programs[@]}"; do times[$program]+="$(once "$program") "; done
+    order=("${programs[@]}")
+    if ((round % 2)); then
+        order=($(printf '%s\n' "${programs[@]}" | tac))
+    fi
+    for program in "${order[@]}"; do times[$program]+="$(once "$program") "; done
 done
 for program in "${programs[@]}"; do echo "$program ${times[$program]}"; done >"$wine_session_dir/times"
+if [ -n "${START_ROUNDS_KEEP:-}" ]; then
+    cp "$wine_session_dir/times" "$START_ROUNDS_KEEP"
+fi
 python3 - "$wine_session_dir/times" <<'PY'
 import statistics, sys
 rows = [(line.split()[0], [float(t) for t in line.split()[1:]]) for line in open(sys.argv[1])]

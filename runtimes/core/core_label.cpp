@@ -32,7 +32,7 @@ void LookUpdates::forget(CoreLabel& label)
 }
 
 CoreLabel::CoreLabel(CoreControl& shown, const ControlSpec& row, LookUpdates& updates)
-    : m_shown(shown), m_updates(updates), m_caption(ProgramTextFromUtf8(row.caption)), m_look(FirstLook(row)),
+    : m_shown(shown), m_updates(updates), m_source(row.caption), m_look(FirstLook(row)),
       m_width(row.rect.width), m_height(row.rect.height)
 {
     // Built in its look, before its window is shown, whatever handler opens it.
@@ -68,8 +68,11 @@ std::int32_t CoreLabel::read(Property property, FontField field) const
 
 std::optional<std::string> CoreLabel::readText(Property property, FontField field) const
 {
-    if (property == Property::Caption)
+    if (property == Property::Caption) {
+        if (!m_caption)
+            m_caption = ProgramTextFromUtf8(m_source);
         return m_caption;
+    }
     if (property == Property::Font && field == FontField::FaceName)
         return m_look.faceName;
     return std::nullopt;
@@ -87,10 +90,10 @@ void CoreLabel::write(Property property, FontField field, std::int32_t value)
 
 void CoreLabel::writeText(Property property, FontField field, std::string_view text)
 {
-    if (property == Property::Caption && text != m_caption) {
+    if (property == Property::Caption && m_caption != text) {
         // The refresh writes the same line again and again; the widget is touched only for a new one.
-        m_caption = text;
-        m_shown.showCaption(m_caption);
+        m_caption = std::string(text);
+        m_shown.showCaption(*m_caption);
     } else if (property == Property::Font && field == FontField::FaceName) {
         m_look.faceName = text;
         m_updates.changed(*this);

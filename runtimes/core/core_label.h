@@ -60,7 +60,11 @@ public:
 private:
     CoreControl& m_shown;
     LookUpdates& m_updates;
-    std::string m_caption;
+    // The table's caption becomes the program's text only when the program first reads it: on the page,
+    // the first conversion of a Chinese text builds the encoder's map, which would otherwise hold up the
+    // first window's start by tens of milliseconds.
+    std::string_view m_source;
+    mutable std::optional<std::string> m_caption;
     LabelLook m_look;
     // What the widget was last given; nothing for a label without a style until one is written.
     std::optional<LabelLook> m_shownLook;

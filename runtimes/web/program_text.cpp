@@ -79,15 +79,3 @@ std::string Utf8FromProgramText(std::string_view bytes)
 {
     return PageString(bytes).as<std::string>();
 }
-
-const std::string& ProgramTextSlot::bytes() const
-{
-    if (!m_bytes)
-        m_bytes = ProgramTextFromUtf8(m_source);
-    return *m_bytes;
-}
-
-val ProgramTextSlot::pageString() const
-{
-    return m_bytes ? PageString(*m_bytes) : PageStringFromSource(m_source);
-}

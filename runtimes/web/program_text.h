@@ -3,7 +3,6 @@
 // here, through the browser's GB18030 decoder and the encoder built from it (program_text.js).
 
 #include <emscripten/val.h>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,18 +16,3 @@ std::string ProgramBytes(const emscripten::val& string);
 std::u32string CodePointsOf(const emscripten::val& string);
 // A JavaScript string of UTF-8 source text (the layout tables' captions).
 emscripten::val PageStringFromSource(std::string_view utf8);
-
-// A text that starts as UTF-8 source (a table's caption or face) and becomes the program's bytes only
-// when the program reads it, so that building a window never waits for the encoder's map.
-class ProgramTextSlot {
-public:
-    explicit ProgramTextSlot(std::string_view utf8 = {}) : m_source(utf8) {}
-    const std::string& bytes() const;
-    emscripten::val pageString() const;
-    bool holds(std::string_view bytes) const { return m_bytes && *m_bytes == bytes; }
-    void set(std::string_view bytes) { m_bytes = std::string(bytes); }
-
-private:
-    std::string_view m_source;
-    mutable std::optional<std::string> m_bytes;
-};

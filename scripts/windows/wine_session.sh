@@ -31,11 +31,13 @@ wine_session_start() {
     trap wine_session_end EXIT
     trap 'exit 1' INT TERM
     wine_session_dir=$(mktemp -d)
+    # The build folder as given, relative to here or absolute.
+    case $build in /*) ;; *) build=$PWD/$build ;; esac
 
     step="generating the zh_CN.UTF-8 locale"
     # Wine draws Chinese, and speaks it in its own dialogs, only in a Chinese locale. A private copy
     # needs no root and leaves the system's locales alone.
-    local locales="$PWD/$build/locale"
+    local locales="$build/locale"
     if [ ! -d "$locales/zh_CN.UTF-8" ]; then
         mkdir -p "$locales"
         localedef -i zh_CN -f UTF-8 "$locales/zh_CN.UTF-8" ||
@@ -56,7 +58,7 @@ wine_session_start() {
     export DISPLAY=":$(head -1 "$wine_session_dir/display")"
 
     # Wine's own Mono and Gecko are never fetched: nothing here needs .NET or HTML.
-    export WINEPREFIX="${WINE_SESSION_PREFIX:-$PWD/$build/wineprefix}" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX="${WINE_SESSION_PREFIX:-$build/wineprefix}" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     mkdir -p "$WINEPREFIX"
     step="starting the wineserver"
     # Neither the server nor the first Wine process may hold a pipe of the caller open, or CTest
