@@ -40,8 +40,8 @@ private:
 
     const WindowLayout& m_layout;
     emscripten::val m_opener;
-    emscripten::val m_panel;
-    emscripten::val m_client;
+    emscripten::val m_panel = emscripten::val::undefined();
+    emscripten::val m_client = emscripten::val::undefined();
     emscripten::val m_sizeWatch = emscripten::val::undefined();
     // What puts the panel back from full screen or from filling the page, while it is maximised.
     emscripten::val m_restore = emscripten::val::undefined();
