@@ -11,7 +11,7 @@ import sys
 import tempfile
 import time
 
-from engines import ENGINES, StepFailed, engine, find, wait_for
+from engines import ENGINES, HERE, StepFailed, engine, find, wait_for
 from driving import check_cadence  # noqa: E402 (engines.py puts tests/lib on the path)
 
 # Runs before the page's own script in the test copy of the page: it stands in for the screen wake
@@ -88,6 +88,8 @@ def test_copy(page_file, folder, held=False):
     copy.write_text(html, encoding='utf-8')
     return copy
 
+
+AXE = HERE / 'firefox' / 'node_modules' / 'axe-core' / 'axe.min.js'
 
 
 class Page:
@@ -371,6 +373,34 @@ def font_dialog(page):
              lambda: page.js('return wakeLog.held === 0 && wakeLog.released >= 1'))
 
 
+def accessibility(page):
+    """axe-core's rules on the page as it stands: the settings window alone, then with the countdown
+    window, then with the font dialog too (a modal dialog takes the rest of the page out of reach)."""
+    step('axe-core finds nothing with the settings window, the countdown window and the font dialog open')
+    if not AXE.exists():
+        raise StepFailed(f'{AXE} is missing: scripts/setup.sh test installs it')
+    page.js(AXE.read_text(encoding='utf-8'))
+
+    def check(what):
+        violations = page.js("return axe.run(document).then(r => r.violations.map("
+                             "v => `${v.id} (${v.help}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`))")
+        if violations:
+            raise StepFailed(f'axe-core with {what}: ' + '; '.join(violations))
+
+    check('the settings window')
+    page.start(minutes='5', before='距离下课还有')
+    page.wait_line(5, 'the countdown running', r'^距离下课还有0时4分\d+秒$')
+    check('the countdown window open')
+    x, y = page.js('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                   'return [r.left + r.width / 2, r.top + r.height / 2]', LINE)
+    page.browser.pointer([('down', x, y), ('up', x, y)])
+    page.control('dialog', '字体')
+    check('the font dialog open')
+    page.browser.key('Escape')
+    wait_for(3, 'the dialog closed', lambda: not page.dialog_open())
+    page.close_countdown()
+
+
 def texts_and_completion(page):
     step('characters outside GBK are kept')
     page.start(minutes='5', before='𠮷野家😀', after='䶮')
@@ -530,6 +560,7 @@ def run(engine_name, page_file):
         settings_window(page)
         opening_beside(page)
         font_dialog(page)
+        accessibility(page)
         texts_and_completion(page)
         cadence(page)
         full_screen(page)
