@@ -9,6 +9,11 @@ import pathlib
 import sys
 
 
+def without_comments(script):
+    """The script without its whole-line comments, which the page need not carry."""
+    return '\n'.join(line for line in script.split('\n') if not line.lstrip().startswith('//'))
+
+
 def main():
     template, style, window, early, output, how, script = sys.argv[1:8]
     if how == '--inline':
@@ -21,7 +26,7 @@ def main():
     page = (read(template)
             .replace('@STYLE@', read(style))
             .replace('@WINDOW@', read(window))
-            .replace('@EARLY@', '<script>\n' + read(early) + '\n</script>')
+            .replace('@EARLY@', '<script>\n' + without_comments(read(early)) + '\n</script>')
             .replace('@SCRIPT@', tag))
     pathlib.Path(output).write_text(page + '\n', encoding='utf-8')
 
