@@ -192,7 +192,7 @@ def early_input(page, held_copy):
     page.control('button', '设置', seconds=30)
     if page.mark('window-ready') is not None:
         raise StepFailed('the program ran although its script was held')
-    numbers = (('时', '0', '0'), ('分', '０x', '０'), ('秒', '3.b', '3'))
+    numbers = (('时', '0', '0'), ('分', '０x', '０'), ('秒', '5.b', '5'))
     for name, typed, kept in numbers:
         page.type(name, typed)
         if page.value('textbox', name) != kept:
@@ -224,7 +224,7 @@ def early_input(page, held_copy):
         page.browser.commit('下课了')
     page.wait_line(30, 'the completion text, as ticked and typed', r'^下课了$')
     lines = [text for _, text in page.js(LINE_RECORDER, LINE)]
-    counted = [text for text in lines if re.fullmatch(r'距离下课还有0时0分[0-2]秒，请准备𠮷😀', text)]
+    counted = [text for text in lines if re.fullmatch(r'距离下课还有0时0分[0-4]秒，请准备𠮷😀', text)]
     if not counted or lines[-1] != '下课了':
         raise StepFailed(f'the countdown showed {lines}, not the lines of what was typed before the program ran')
     if page.js("return document.querySelectorAll('section[aria-label=\"倒计时\"]').length") != 1:
