@@ -1,8 +1,9 @@
 // The page's first script, which runs before the program's and keeps working for it. The page carries
 // its start-up window in its markup, so the window is seen and typed into while the program's script is
-// still read and compiled; nothing the user does in that time is lost. This script gives the window's
-// first control the focus, filters the number boxes from the first keystroke, keeps a press of a button
-// until the program listens to it, and starts the program's script once the first frame is painted.
+// still read and compiled; nothing the user does in that time is lost. This script fits the window's
+// captions and gives its first control the focus before the first frame, filters the number boxes from
+// the first keystroke, keeps a press of a button until the program listens to it, and starts the
+// program's script once the first frame is painted.
 var countdownPage = (function () {
   // What a number box takes, as typed so far: white space (ASCII's, U+00A0 and the ideographic space
   // U+3000), one optional sign (+, -, ＋ or －), digits (0 to 9 or ０ to ９), white space, and nothing
@@ -86,6 +87,36 @@ var countdownPage = (function () {
     return was;
   }
 
+  // A check box's caption that wraps beyond its control's rectangle, or into the rectangle of another
+  // control where the two overlap, is drawn in the same face a little smaller, down to two thirds of
+  // its size, as the Win32 run time fits its captions; it never runs over the control below. Measured
+  // once the window is shown, when the page has laid it out.
+  function overlaps(a, b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+  function fitCaptions(client) {
+    var controls = Array.prototype.slice.call(client.children);
+    client.querySelectorAll('.check').forEach(function (control) {
+      var caption = control.lastElementChild;
+      var full = parseFloat(getComputedStyle(control).fontSize);
+      var size = full;
+      var others = controls.filter(function (other) { return other !== control && other.offsetHeight; })
+                           .map(function (other) { return other.getBoundingClientRect(); });
+      function spills() {
+        if (caption.offsetHeight > control.clientHeight || caption.scrollWidth > caption.clientWidth + 1)
+          return true;
+        var box = caption.getBoundingClientRect();
+        return others.some(function (other) { return overlaps(box, other); });
+      }
+      caption.style.fontSize = '';
+      while (spills() && size - 0.5 >= full * 2 / 3) {
+        size -= 0.5;
+        caption.style.fontSize = size + 'px';
+      }
+    });
+  }
+  document.querySelectorAll('.panel .client').forEach(fitCaptions);
+
   // The window in the markup takes the keyboard at once: its first control, which the program focuses
   // when it builds the window, has the focus unless the user has put it elsewhere.
   var first = document.querySelector('[autofocus]');
@@ -118,5 +149,6 @@ var countdownPage = (function () {
   else
     afterFirstFrame();
 
-  return {isNumberText: isNumberText, takeWritten: takeWritten, takePress: takePress, startProgram: startProgram};
+  return {isNumberText: isNumberText, takeWritten: takeWritten, takePress: takePress, fitCaptions: fitCaptions,
+          startProgram: startProgram};
 })();
