@@ -80,7 +80,8 @@ web_packages=(
 )
 # The browser's tests: the page in the three engines Debian has. Headless Chromium and WebKitGTK's
 # MiniBrowser (Safari's engine, on an Xvfb) through WebDriver; Firefox ESR over WebDriver BiDi through
-# puppeteer-core, which comes from the npm registry at the version its lock file pins (see below).
+# puppeteer-core, which comes from the npm registry at the version its lock file pins (see below), as does
+# axe-core, the accessibility checker that the page's suite runs in every engine.
 browser_test_packages=(
     chromium
     chromium-driver
@@ -124,8 +125,9 @@ done
 # Debian's npm only where no npm came with the Node.js the machine has.
 case $set_name in test | fuzz) command -v npm >/dev/null 2>&1 || missing+=(npm) ;; esac
 
-# puppeteer-core for the Firefox tests, into tests/web/firefox/node_modules, at the lock file's version;
-# it downloads no browser. Installed again only when the lock file changed.
+# puppeteer-core for the Firefox tests and axe-core for the page's accessibility, into
+# tests/web/firefox/node_modules, at the lock file's versions; nothing downloads a browser. Installed
+# again only when the lock file changed.
 install_npm_packages() {
     case $set_name in test | fuzz) ;; *) return 0 ;; esac
     local folder installed

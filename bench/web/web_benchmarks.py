@@ -2,10 +2,12 @@
 Not a test: run it by hand (see docs/PERFORMANCE.md).
 
 - The two files' sizes.
-- The start: first contentful paint and the settings window ready for input (the page's
-  'window-ready' mark, when the first box has the focus), countdown.html against a hand-written page
-  with the same controls (hand_written_settings.html); each load from a blank page, the two pages
-  alternated round by round, medians.
+- The start: first contentful paint and the settings window ready for input (when its first box has
+  the focus: countdown.html's 'page-ready' mark, set by the page's first script before the program
+  runs, or 'window-ready' where a page has no other), countdown.html against a hand-written page with
+  the same controls (hand_written_settings.html), and beside them countdown.html's 'window-ready', when
+  the program has taken the window over; each load from a blank page, the two pages alternated round
+  by round, medians.
 - While counting: the whole browser's CPU time (every process the driver started, the driver itself
   left out) over a span of seconds, countdown.html running a countdown against a hand-written page that
   rebuilds the same line in the same panel once a second in plain script, beside the same settings
@@ -59,15 +61,13 @@ COUNTDOWN_PANEL = """
 
 
 def start_ms(browser, page):
-    """First contentful paint, ready for input and window-ready of one load from a blank page. A page
-    that takes input before its program has the window marks that moment 'input-ready'; otherwise
-    the window is ready for input when the program has it ('window-ready')."""
+    """First contentful paint, ready for input and the program ready, of one load from a blank page."""
     browser.open('about:blank')
     browser.open(page.as_uri())
     return wait_for(30, f'{page.name} painted and ready for input', lambda: browser.run(
-        "const at = n => (performance.getEntriesByName(n)[0] || {}).startTime;"
-        "const p = at('first-contentful-paint'), r = at('window-ready'), i = at('input-ready');"
-        "return p !== undefined && r !== undefined ? [p, i === undefined ? r : i, r] : null"))
+        "const at = (name) => { const m = performance.getEntriesByName(name); return m.length ? m[0].startTime : null; };"
+        "const p = at('first-contentful-paint'), w = at('window-ready'), r = at('page-ready') ?? w;"
+        "return p !== null && w !== null ? [p, r, w] : null"))
 
 
 def descendants(root):
@@ -165,12 +165,12 @@ def main():
                         order.reverse()
                     for name, path in order:
                         times[name].append(start_ms(browser, path))
-                ours = [statistics.median(t[i] for t in times['countdown.html']) for i in (0, 1)]
-                theirs = [statistics.median(t[i] for t in times['hand-written']) for i in (0, 1)]
+                ours = [statistics.median(t[i] for t in times['countdown.html']) for i in (0, 1, 2)]
+                theirs = [statistics.median(t[i] for t in times['hand-written']) for i in (0, 1, 2)]
                 print(f'{engine_name}: first contentful paint (median of {options.rounds} alternated loads) '
                       f'countdown.html {ours[0]:.1f} ms, hand-written {theirs[0]:.1f} ms, ratio {ours[0] / theirs[0]:.2f}; '
-                      f'ready for input {ours[1]:.1f} ms against {theirs[1]:.1f} ms, ratio {ours[1] / theirs[1]:.2f}',
-                      flush=True)
+                      f'ready for input {ours[1]:.1f} ms against {theirs[1]:.1f} ms, ratio {ours[1] / theirs[1]:.2f}; '
+                      f'the program ready (window-ready) {ours[2]:.1f} ms', flush=True)
 
                 if options.cpu_seconds:
                     cpu = {'countdown.html': [], 'hand-written': []}

@@ -1,6 +1,5 @@
 #include "runtimes/web/controls.h"
 
-#include "program/engine/number_text.h"
 #include "program/seam/program_text.h"
 #include "runtimes/core/runtime_core.h"
 #include "runtimes/web/dom.h"
@@ -29,6 +28,12 @@ void setAccessibleName(val& element, std::string_view utf8)
 {
     if (!utf8.empty())
         element.call<void>("setAttribute", std::string("aria-label"), std::string(utf8));
+}
+
+// The control's element in the window's client area: the page's own, found by the control's name, or new.
+val element(const val& client, const ControlSpec& row, const char* tag, const char* className = nullptr)
+{
+    return TakeOrCreate(client, "[data-control=\"" + std::string(row.name) + "\"]", tag, className);
 }
 
 // A control whose element is taken off the page with it.
@@ -60,21 +65,23 @@ protected:
 
 class CheckBox : public ElementControl {
 public:
-    CheckBox(val client, const ControlSpec& row) : ElementControl(CreateElement("label", "check"), row)
+    CheckBox(val client, const ControlSpec& row) : ElementControl(element(client, row, "label", "check"), row)
     {
         place(m_element, row.rect);
-        m_box = CreateElement("input");
+        m_box = TakeOrCreate(m_element, "input", "input");
         m_box.set("type", std::string("checkbox"));
-        m_box.set("checked", row.start == StartState::Checked);
+        // A box already on the page keeps what the user ticked before the program took the window.
+        if (!InPlace(m_box))
+            m_box.set("checked", row.start == StartState::Checked);
         // The caption names the box; shown beside it, it is hidden from screen readers, which meet each
         // option once.
         setAccessibleName(m_box, row.caption);
-        val caption = CreateElement("span");
+        val caption = TakeOrCreate(m_element, "span", "span");
         caption.set("textContent", PageStringFromSource(row.caption));
         caption.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
-        m_element.call<void>("appendChild", m_box);
-        m_element.call<void>("appendChild", caption);
-        client.call<void>("appendChild", m_element);
+        Attach(m_element, m_box);
+        Attach(m_element, caption);
+        Attach(client, m_element);
     }
     std::int32_t read(Property property, FontField) const override
     {
@@ -93,13 +100,13 @@ private:
 class Button : public ElementControl {
 public:
     Button(RuntimeCore& core, val client, const ControlSpec& row)
-        : ElementControl(CreateElement("button", "button"), row)
+        : ElementControl(element(client, row, "button", "button"), row)
     {
         m_element.set("type", std::string("button"));
         m_element.set("textContent", PageStringFromSource(row.caption));
         place(m_element, row.rect);
         listen("click", Events().listen([&core, clicked = row.onEvent](auto...) { core.deliver(clicked); }));
-        client.call<void>("appendChild", m_element);
+        Attach(client, m_element);
     }
 };
 
@@ -128,7 +135,7 @@ std::string fontFamily(const val& face)
 class Label : public ElementControl {
 public:
     Label(RuntimeCore& core, val client, const ControlSpec& row)
-        : ElementControl(CreateElement("div", row.style ? "label styled" : "label"), row)
+        : ElementControl(element(client, row, "div", row.style ? "label styled" : "label"), row)
     {
         place(m_element, row.rect);
         m_element.set("textContent", PageStringFromSource(row.caption));
@@ -137,7 +144,7 @@ public:
                    Events().listen([&core, pressed](std::int32_t x, std::int32_t y, std::int32_t modifiers) {
                        core.deliverMouse(pressed, x, y, modifiers);
                    }));
-        client.call<void>("appendChild", m_element);
+        Attach(client, m_element);
     }
     void showCaption(std::string_view text) override { SetElementText(m_element, text); }
     void applyLook(const LabelLook& look) override
@@ -172,7 +179,7 @@ public:
         m_id = ++lastId();
         boxes()[m_id] = this;
         PageReportEdits(m_element, m_id);
-        client.call<void>("appendChild", m_element);
+        Attach(client, m_element);
     }
     ~TextBox() override { boxes().erase(m_id); }
     std::optional<std::string> readText(Property property, FontField) const override
@@ -220,7 +227,7 @@ private:
 
 class NumberBox : public TextBox {
 public:
-    NumberBox(val client, const ControlSpec& row) : TextBox(client, row, CreateElement("input"))
+    NumberBox(val client, const ControlSpec& row) : TextBox(client, row, element(client, row, "input"))
     {
         m_element.set("type", std::string("text"));
         m_element.set("autocomplete", std::string("off"));
@@ -230,25 +237,10 @@ public:
 
 } // namespace
 
-// The number grammar for the page's filter, which asks while the loop waits: a plain export answers at
-// once, where a bound function would answer with a promise. The page writes the box's UTF-16 text into
-// the buffer, then asks.
 // The user changed a box's text; the page calls this from the box's input event, at once.
 extern "C" EMSCRIPTEN_KEEPALIVE void countdownBoxEdited(int id)
 {
     TextBox::edited(id);
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE char16_t* countdownNumberBuffer(std::size_t units)
-{
-    static std::u16string buffer;
-    buffer.resize(units);
-    return buffer.data();
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE int countdownIsNumberText(const char16_t* units, std::size_t count)
-{
-    return IsNumberText(CodePointsOfUtf16(std::u16string_view(units, count))) ? 1 : 0;
 }
 
 std::unique_ptr<CoreControl> BuildControl(RuntimeCore& core, val client, const ControlSpec& row)
@@ -263,7 +255,7 @@ std::unique_ptr<CoreControl> BuildControl(RuntimeCore& core, val client, const C
     case ControlKind::NumberBox:
         return std::make_unique<NumberBox>(client, row);
     case ControlKind::TextEdit:
-        return std::make_unique<TextBox>(client, row, CreateElement("textarea"));
+        return std::make_unique<TextBox>(client, row, element(client, row, "textarea"));
     case ControlKind::FontDialog:
         return std::make_unique<FontDialogControl>();
     case ControlKind::Timer:

@@ -26,7 +26,7 @@ EM_JS(void, pageListen, (EM_VAL element, const char* type, int id), { Module['pa
 EM_JS(void, pageMakeMovable, (EM_VAL panel, EM_VAL bar), { Module['pageWindows'].makeMovable(Emval.toValue(panel), Emval.toValue(bar)); });
 EM_JS(void, pageRaise, (EM_VAL panel), { Module['pageWindows'].raise(Emval.toValue(panel)); });
 EM_JS(void, pagePlaceBeside, (EM_VAL panel, EM_VAL opener), { Module['pageWindows'].placeBeside(Emval.toValue(panel), Emval.toValue(opener)); });
-EM_JS(void, pageFitCaptions, (EM_VAL client, int numerator, int denominator), { Module['pageWindows'].fitCaptions(Emval.toValue(client), numerator, denominator); });
+EM_JS(void, pageFitCaptions, (EM_VAL client), { Module['pageWindows'].fitCaptions(Emval.toValue(client)); });
 EM_JS(EM_VAL, pageWatchSize, (EM_VAL client, int id), { return Emval.toHandle(Module['pageWindows'].watchSize(Emval.toValue(client), id)); });
 EM_JS(void, pageWindowShown, (), { Module['pageWindows'].windowShown(); });
 EM_JS(EM_VAL, pageMaximise, (EM_VAL panel, int id), { return Emval.toHandle(Module['pagePresentation'].maximise(Emval.toValue(panel), id)); });
@@ -43,7 +43,7 @@ void PageListen(const val& element, const char* type, int id) { pageListen(eleme
 void PageMakeMovable(const val& panel, const val& bar) { pageMakeMovable(panel.as_handle(), bar.as_handle()); }
 void PageRaise(const val& panel) { pageRaise(panel.as_handle()); }
 void PagePlaceBeside(const val& panel, const val& opener) { pagePlaceBeside(panel.as_handle(), opener.as_handle()); }
-void PageFitCaptions(const val& client) { pageFitCaptions(client.as_handle(), smallestCaption.numerator, smallestCaption.denominator); }
+void PageFitCaptions(const val& client) { pageFitCaptions(client.as_handle()); }
 val PageWatchSize(const val& client, int id) { return take(pageWatchSize(client.as_handle(), id)); }
 void PageWindowShown() { pageWindowShown(); }
 val PageMaximise(const val& panel, int id) { return take(pageMaximise(panel.as_handle(), id)); }

@@ -8,47 +8,12 @@ Module['pageInput'] = (function () {
     box.addEventListener('change', edited);
   }
 
-  // A number box takes what the program's number grammar takes, as it is typed: a refused edit is
-  // cancelled before it lands, or undone when it landed without asking (dropped text, autofill). An
-  // input method's composition runs undisturbed and is judged once it is committed. Returns what the
-  // run time calls once it has written the box's text itself.
-  function accepts(text) {
-    var buffer = Module['_countdownNumberBuffer'](text.length);
-    var units = Module['HEAPU16'];
-    for (var i = 0; i < text.length; ++i)
-      units[(buffer >> 1) + i] = text.charCodeAt(i);
-    return Module['_countdownIsNumberText'](buffer, text.length) !== 0;
-  }
+  // A number box takes what the program's number rule takes, from the first keystroke: the page's first
+  // script (page_early.js) filters every box marked as a number box. Returns what the run time calls
+  // once it has written the box's text itself, which the filter takes as it is.
   function filterNumbers(box) {
-    var accepted = box.value;
-    var composing = false;
-    function proposed(data) {
-      var start = box.selectionStart, end = box.selectionEnd;
-      return box.value.slice(0, start) + data + box.value.slice(end);
-    }
-    function judge() {
-      if (accepts(box.value)) {
-        accepted = box.value;
-      } else {
-        var caret = Math.max(0, box.selectionStart - (box.value.length - accepted.length));
-        box.value = accepted;
-        box.setSelectionRange(caret, caret);
-      }
-    }
-    box.addEventListener('compositionstart', function () { composing = true; });
-    box.addEventListener('compositionend', function () { composing = false; judge(); });
-    box.addEventListener('beforeinput', function (event) {
-      if (composing || event.isComposing || event.inputType !== 'insertText' || event.data === null)
-        return;
-      if (!accepts(proposed(event.data)))
-        event.preventDefault();
-    });
-    box.addEventListener('input', function (event) {
-      if (!composing && !event.isComposing)
-        judge();
-    });
-    // What the program writes into the box is taken as it is.
-    return function () { accepted = box.value; };
+    box.setAttribute('data-number', '');
+    return function () { countdownPage.takeWritten(box); };
   }
 
   return {reportEdits: reportEdits, filterNumbers: filterNumbers};

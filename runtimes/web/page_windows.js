@@ -93,33 +93,11 @@ Module['pageWindows'] = (function () {
     return [left, top];
   }
 
-  // A check box's caption that wraps beyond its control's rectangle, or into the rectangle of another
-  // control where the two overlap, is drawn in the same face a little smaller, down to two thirds of
-  // its size (numerator / denominator of it, the run time's rule for every run time); it never runs
-  // over the control below. Measured once the window is shown, when the page has laid it out.
-  function overlaps(a, b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  }
-  function fitCaptions(client, numerator, denominator) {
-    var controls = Array.prototype.slice.call(client.children);
-    client.querySelectorAll('.check').forEach(function (control) {
-      var caption = control.lastElementChild;
-      var full = parseFloat(getComputedStyle(control).fontSize);
-      var size = full;
-      var others = controls.filter(function (other) { return other !== control && other.offsetHeight; })
-                           .map(function (other) { return other.getBoundingClientRect(); });
-      function spills() {
-        if (caption.offsetHeight > control.clientHeight || caption.scrollWidth > caption.clientWidth + 1)
-          return true;
-        var box = caption.getBoundingClientRect();
-        return others.some(function (other) { return overlaps(box, other); });
-      }
-      caption.style.fontSize = '';
-      while (spills() && size - 0.5 >= full * numerator / denominator) {
-        size -= 0.5;
-        caption.style.fontSize = size + 'px';
-      }
-    });
+  // A check box's caption fitted to its control: the page's first script does it (page_early.js), which
+  // fits the page's own window before its first frame.
+  function fitCaptions(client) {
+    if (typeof countdownPage !== 'undefined')
+      countdownPage.fitCaptions(client);
   }
 
   // The client area's size, reported whenever it changes (the user's resize handle, full screen).

@@ -3,6 +3,8 @@
 //  [X] Windows as framed panels built from the layout tables, at their places in CSS pixels; the
 //      countdown window movable, resizable and closable, the start-up window not closable (the tab is)
 //  [X] Controls as the page's own elements in the table's focus order, with accessible names
+//  [X] The start-up window in the page's markup, written at build time by this same code
+//      (page_markup.cpp) and adopted with whatever the user did in it before the program ran
 //  [X] Full screen through the Fullscreen API, the whole page where the browser refuses
 //  [X] Timers on the core's grid, woken by setTimeout, all woken when a hidden or frozen page shows
 //  [X] The font dialog as an HTML <dialog>, modal, waited for in a loop of the page's events

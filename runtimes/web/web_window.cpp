@@ -1,6 +1,7 @@
 #include "runtimes/web/web_window.h"
 
 #include "runtimes/core/runtime_core.h"
+#include "runtimes/core/window_policies.h"
 #include "runtimes/web/dom.h"
 #include "runtimes/web/page_bridge.h"
 #include "runtimes/web/page_events.h"
@@ -8,45 +9,69 @@
 
 using emscripten::val;
 
+namespace {
+
+// The page's main landmark, which holds the windows: the page's own, or made with the first window.
+val WindowsArea()
+{
+    val area = Document().call<val>("querySelector", std::string("main"));
+    if (area.isNull()) {
+        area = CreateElement("main");
+        Document()["body"].call<void>("appendChild", area);
+    }
+    return area;
+}
+
+} // namespace
+
 WebWindow::WebWindow(RuntimeCore& core, Window window, const WindowLayout& layout, bool closable,
                      emscripten::val opener)
-    : m_layout(layout), m_opener(std::move(opener)), m_panel(CreateElement("section", "panel")),
-      m_client(CreateElement("div", "client"))
+    : m_layout(layout), m_opener(std::move(opener))
 {
     const std::string_view caption =
         layout.caption.empty() ? layout.presentation.untitledTitle : layout.caption;
-    m_panel.set("hidden", true);
+    val area = WindowsArea();
+    // The window that the page already holds is taken as it is, shown; a new one is built hidden.
+    m_panel = TakeOrCreate(area, "section.panel[aria-label=\"" + std::string(caption) + "\"]", "section", "panel");
+    if (!InPlace(m_panel))
+        m_panel.set("hidden", true);
     m_panel.call<void>("setAttribute", std::string("aria-label"), std::string(caption));
     SetStyle(m_panel, "left", Pixels(layout.rect.left));
     SetStyle(m_panel, "top", Pixels(layout.rect.top));
 
-    val bar = CreateElement("header", "title-bar");
-    val title = CreateElement("span", "title");
+    val bar = TakeOrCreate(m_panel, ".title-bar", "header", "title-bar");
+    // The title is the window's heading, drawn as the title bar's text.
+    val title = TakeOrCreate(bar, ".title", "h1", "title");
     title.set("textContent", PageStringFromSource(caption));
-    bar.call<void>("appendChild", title);
+    Attach(bar, title);
     if (closable) {
-        val close = CreateElement("button", "close");
+        val close = TakeOrCreate(bar, ".close", "button", "close");
         close.set("type", std::string("button"));
         close.set("textContent", std::string("×"));
         close.call<void>("setAttribute", std::string("aria-label"), std::string("关闭"));
         m_closedId = Events().listen([&core, window](auto...) { core.closedByUser(window); });
         PageListen(close, "click", m_closedId);
-        bar.call<void>("appendChild", close);
+        Attach(bar, close);
     }
-    m_panel.call<void>("appendChild", bar);
+    Attach(m_panel, bar);
 
+    m_client = TakeOrCreate(m_panel, ".client", "div", "client");
     SetStyle(m_client, "width", Pixels(layout.rect.width));
     SetStyle(m_client, "height", Pixels(layout.rect.height));
+    // How far a caption may shrink, where the page's first script finds it when it fits the captions of
+    // the window the page carries, before the program runs.
+    m_client["dataset"].set("smallestCaption", std::to_string(smallestCaption.numerator) + "/" +
+                                                   std::to_string(smallestCaption.denominator));
     if (layout.resizable)
         m_client["classList"].call<void>("add", std::string("resizable"));
-    m_panel.call<void>("appendChild", m_client);
+    Attach(m_panel, m_client);
     PageMakeMovable(m_panel, bar);
     if (layout.presentation.hidesIdlePointer)
         PageHideIdlePointer(m_panel);
 
     m_resizedId = Events().listen([&core, window](auto...) { core.windowResized(window); });
     m_leftFullScreenId = Events().listen([this](auto...) { m_state = NormalState; });
-    Document()["body"].call<void>("appendChild", m_panel);
+    Attach(area, m_panel);
 }
 
 WebWindow::~WebWindow()
@@ -71,10 +96,17 @@ void WebWindow::show()
         PageKeepAwake(m_leftFullScreenId, true);
     // Size changes from here on, also the first, come from the page's own observation.
     m_sizeWatch = PageWatchSize(m_client, m_resizedId);
+    // The first control takes the keyboard, and the page's own copy of the window gives it the focus
+    // as it loads; where the user has put the focus already, it stays.
     val first = m_client.call<val>("querySelector", std::string("input, textarea, button, select"));
-    if (!first.isNull())
-        first.call<void>("focus");
-    // When the window first takes input, for whoever measures the page's start.
+    if (!first.isNull()) {
+        first.call<void>("setAttribute", std::string("autofocus"), std::string(""));
+        val focused = Document()["activeElement"];
+        if (focused.isNull() || focused.strictlyEquals(Document()["body"]))
+            first.call<void>("focus");
+    }
+    // When the program has the window and acts on its input, for whoever measures the page's start and
+    // tells what the user did before it from what came after.
     val::global("performance").call<void>("mark", std::string("window-ready"));
     PageWindowShown();
 }

@@ -7,6 +7,8 @@
 // the window out. Maximised is full screen through the Fullscreen API, or the whole page where the
 // browser refuses. A window shown to an audience keeps the screen awake while it is shown and hides
 // the pointer over the maximised line after 3 s without movement.
+// A window that the page already holds (countdown.html carries its start-up window's markup) is taken
+// over as it stands, its elements found by their names; only what is missing is built.
 
 #include "program/seam/window_layout.h"
 #include "runtimes/core/core_control.h"
@@ -40,8 +42,8 @@ private:
 
     const WindowLayout& m_layout;
     emscripten::val m_opener;
-    emscripten::val m_panel;
-    emscripten::val m_client;
+    emscripten::val m_panel = emscripten::val::undefined();
+    emscripten::val m_client = emscripten::val::undefined();
     emscripten::val m_sizeWatch = emscripten::val::undefined();
     // What puts the panel back from full screen or from filling the page, while it is maximised.
     emscripten::val m_restore = emscripten::val::undefined();

@@ -11,7 +11,7 @@ import sys
 import tempfile
 import time
 
-from engines import ENGINES, StepFailed, engine, find, wait_for
+from engines import ENGINES, HERE, StepFailed, engine, find, wait_for
 from driving import check_cadence  # noqa: E402 (engines.py puts tests/lib on the path)
 
 # Runs before the page's own script in the test copy of the page: it stands in for the screen wake
@@ -77,12 +77,19 @@ window.setPageHidden = function (hidden) {
 LINE = 'section[aria-label="倒计时"] [data-control="透明标签1"]'
 
 
-def test_copy(page_file, folder):
-    """The page with the prelude as the first thing in its head, beside where it was built."""
-    html = page_file.read_text(encoding='utf-8')
-    copy = pathlib.Path(folder) / 'countdown.html'
-    copy.write_text(html.replace('<head>', '<head>\n<script>' + PRELUDE + '</script>', 1), encoding='utf-8')
+def test_copy(page_file, folder, held=False):
+    """The page with the prelude as the first thing in its head, beside where it was built. A held copy
+    does not start the program's script by itself, as on a slow machine that is still reading it;
+    release_program() starts it."""
+    html = page_file.read_text(encoding='utf-8').replace('<head>', '<head>\n<script>' + PRELUDE + '</script>', 1)
+    if held:
+        html = html.replace('id="countdown-program"', 'id="countdown-program-held"', 1)
+    copy = pathlib.Path(folder) / ('countdown-held.html' if held else 'countdown.html')
+    copy.write_text(html, encoding='utf-8')
     return copy
+
+
+AXE = HERE / 'firefox' / 'node_modules' / 'axe-core' / 'axe.min.js'
 
 
 class Page:
@@ -159,9 +166,75 @@ class Page:
     def dialog_open(self):
         return self.js('return !!document.querySelector("dialog[open]")')
 
+    def mark(self, name):
+        """When the page marked `name`, in its own milliseconds; None before it did."""
+        return self.js('const m = performance.getEntriesByName(arguments[0]); return m.length ? m[0].startTime : null', name)
+
+    def program_ready(self, seconds=30):
+        """Waits until the program has the settings window and acts on its input."""
+        wait_for(seconds, 'the program ready (its window-ready mark)', lambda: self.mark('window-ready') is not None)
+
+    def value(self, roles, name):
+        self.control(roles, name)
+        return self.js('const e = document.querySelector("[data-found]"); return e.type === "checkbox" ? e.checked : e.value')
+
 
 def step(name):
     print(f'-- {name}', flush=True)
+
+
+def early_input(page, held_copy):
+    """What a person does while the program's script is still read and compiled: the settings window is
+    in the page, and the program takes it over with everything done in it."""
+    step('before the program runs: the window is shown, its number boxes filter the first keystroke')
+    page.browser.slow_cpu(4)
+    page.browser.open(held_copy.as_uri())
+    page.control('button', '设置', seconds=30)
+    if page.mark('window-ready') is not None:
+        raise StepFailed('the program ran although its script was held')
+    numbers = (('时', '0', '0'), ('分', '０x', '０'), ('秒', '5.b', '5'))
+    for name, typed, kept in numbers:
+        page.type(name, typed)
+        if page.value('textbox', name) != kept:
+            raise StepFailed(f'before the program ran, typing {typed!r} into {name} left {page.value("textbox", name)!r}, not {kept!r}')
+
+    step('before the program runs: texts typed, an option ticked and 设置 pressed')
+    page.type('倒计时前内容', '距离下课还有')
+    page.type('倒计时后内容', '，请准备𠮷😀')
+    page.check('倒计时完毕是否显示内容', True)
+    page.press('设置')
+    # Chromium alone drives an input method: its text is left unfinished while the program takes over,
+    # and committed after. Elsewhere the text is typed.
+    page.control('textbox', '倒计时完毕显示内容')
+    page.browser.click()
+    composing = page.browser.compose('下课')
+    if not composing:
+        page.type('倒计时完毕显示内容', '下课了')
+    page.js(LINE_RECORDER, LINE)
+    done_at = page.js('return performance.now()')
+    if page.mark('window-ready') is not None or page.countdown_open():
+        raise StepFailed('the program ran before the input was done; the case shows nothing')
+
+    step('the program takes the window over as it was left, and starts the countdown pressed for, once')
+    page.js('document.getElementById("countdown-program-held").id = "countdown-program"; countdownPage.startProgram()')
+    page.program_ready(60)
+    if page.mark('window-ready') <= done_at:
+        raise StepFailed('the program was ready before the input was done')
+    if composing:
+        page.browser.commit('下课了')
+    page.wait_line(30, 'the completion text, as ticked and typed', r'^下课了$')
+    lines = [text for _, text in page.js(LINE_RECORDER, LINE)]
+    counted = [text for text in lines if re.fullmatch(r'距离下课还有0时0分[0-4]秒，请准备𠮷😀', text)]
+    if not counted or lines[-1] != '下课了':
+        raise StepFailed(f'the countdown showed {lines}, not the lines of what was typed before the program ran')
+    if page.js("return document.querySelectorAll('section[aria-label=\"倒计时\"]').length") != 1:
+        raise StepFailed('the press started more than one countdown window')
+    page.close_countdown()
+    for name, value in [(name, kept) for name, _, kept in numbers] + [('倒计时完毕是否显示内容', True)]:
+        got = page.value(('textbox', 'checkbox'), name)
+        if got != value:
+            raise StepFailed(f'{name} holds {got!r} after the program took over, not {value!r}')
+    page.browser.slow_cpu(1)
 
 
 def settings_window(page):
@@ -298,6 +371,34 @@ def font_dialog(page):
     page.close_countdown()
     wait_for(5, 'the wake lock released when the window closed',
              lambda: page.js('return wakeLog.held === 0 && wakeLog.released >= 1'))
+
+
+def accessibility(page):
+    """axe-core's rules on the page as it stands: the settings window alone, then with the countdown
+    window, then with the font dialog too (a modal dialog takes the rest of the page out of reach)."""
+    step('axe-core finds nothing with the settings window, the countdown window and the font dialog open')
+    if not AXE.exists():
+        raise StepFailed(f'{AXE} is missing: scripts/setup.sh test installs it')
+    page.js(AXE.read_text(encoding='utf-8'))
+
+    def check(what):
+        violations = page.js("return axe.run(document).then(r => r.violations.map("
+                             "v => `${v.id} (${v.help}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`))")
+        if violations:
+            raise StepFailed(f'axe-core with {what}: ' + '; '.join(violations))
+
+    check('the settings window')
+    page.start(minutes='5', before='距离下课还有')
+    page.wait_line(5, 'the countdown running', r'^距离下课还有0时4分\d+秒$')
+    check('the countdown window open')
+    x, y = page.js('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                   'return [r.left + r.width / 2, r.top + r.height / 2]', LINE)
+    page.browser.pointer([('down', x, y), ('up', x, y)])
+    page.control('dialog', '字体')
+    check('the font dialog open')
+    page.browser.key('Escape')
+    wait_for(3, 'the dialog closed', lambda: not page.dialog_open())
+    page.close_countdown()
 
 
 def texts_and_completion(page):
@@ -452,11 +553,14 @@ def hidden_page(page):
 
 def run(engine_name, page_file):
     with tempfile.TemporaryDirectory() as folder, engine(engine_name) as browser:
-        browser.open(test_copy(page_file, folder).as_uri())
         page = Page(browser)
+        early_input(page, test_copy(page_file, folder, held=True))
+        browser.open(test_copy(page_file, folder).as_uri())
+        page.program_ready()
         settings_window(page)
         opening_beside(page)
         font_dialog(page)
+        accessibility(page)
         texts_and_completion(page)
         cadence(page)
         full_screen(page)

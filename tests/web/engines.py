@@ -107,6 +107,21 @@ class Chromium(SeleniumEngine):
     def errors(self):
         return [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
 
+    def slow_cpu(self, rate):
+        """Runs the page's work `rate` times slower (1: at full speed)."""
+        self.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': rate})
+        return True
+
+    def compose(self, text):
+        """An input method's unfinished text in the focused box, as a Chinese input method shows it."""
+        self.driver.execute_cdp_cmd('Input.imeSetComposition', {'text': text, 'selectionStart': len(text),
+                                                                'selectionEnd': len(text)})
+        return True
+
+    def commit(self, text):
+        """The input method commits its text."""
+        self.driver.execute_cdp_cmd('Input.insertText', {'text': text})
+
     def accessible_texts(self):
         """Every name and text in the page's accessibility tree, as a screen reader meets them."""
         return [node['name']['value'] for node in self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
@@ -160,6 +175,12 @@ class WebKit(SeleniumEngine):
         return []  # WebKitWebDriver has no log; the page's own hook reports (see the suite's prelude)
 
     def freeze(self, seconds):
+        return False
+
+    def slow_cpu(self, rate):
+        return False
+
+    def compose(self, text):
         return False
 
     def accessible_texts(self):
@@ -233,6 +254,12 @@ class Firefox:
         return self._call('errors')
 
     def freeze(self, seconds):
+        return False
+
+    def slow_cpu(self, rate):
+        return False
+
+    def compose(self, text):
         return False
 
     def accessible_texts(self):

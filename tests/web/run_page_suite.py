@@ -16,6 +16,7 @@ var Module = {{print: function (line) {{ lines.push(line); }}, printErr: functio
 window.suiteFinished = function (failed) {{ window.suiteResult = failed; }};
 window.addEventListener('error', function (e) {{ lines.push('page error: ' + e.message); window.suiteResult = 1; }});
 </script>
+<script>{early}</script>
 <script src="{script}"></script>
 </body></html>
 """
@@ -26,10 +27,13 @@ def main():
     if engine_name not in ENGINES:
         print(f'usage: run_page_suite.py {"|".join(ENGINES)} SUITE.js', file=sys.stderr)
         return 2
-    style = (pathlib.Path(__file__).resolve().parents[2] / 'runtimes' / 'web' / 'page.css').read_text(encoding='utf-8')
+    # The page's style and its first script, as countdown.html carries them.
+    web = pathlib.Path(__file__).resolve().parents[2] / 'runtimes' / 'web'
+    style = (web / 'page.css').read_text(encoding='utf-8')
+    early = (web / 'page_early.js').read_text(encoding='utf-8')
     with tempfile.TemporaryDirectory() as folder:
         page = pathlib.Path(folder) / 'suite.html'
-        page.write_text(PAGE.format(style=style, script=script.as_uri()), encoding='utf-8')
+        page.write_text(PAGE.format(style=style, early=early, script=script.as_uri()), encoding='utf-8')
         with engine(engine_name) as browser:
             browser.open(page.as_uri())
             shown = 0

@@ -1,0 +1,157 @@
+// The page's first script, which runs before the program's and keeps working for it. The page carries
+// its start-up window in its markup, so the window is seen and typed into while the program's script is
+// still read and compiled; nothing the user does in that time is lost. This script fits the window's
+// captions and gives its first control the focus before the first frame, filters the number boxes from
+// the first keystroke, keeps a press of a button until the program listens to it, and starts the
+// program's script once the first frame is painted.
+var countdownPage = (function () {
+  // What a number box takes, as typed so far: white space (ASCII's, U+00A0 and the ideographic space
+  // U+3000), one optional sign (+, -, ＋ or －), digits (0 to 9 or ０ to ９), white space, and nothing
+  // else: the program's rule for number text, which the page's tests hold this to.
+  var space = '[\\t\\n\\v\\f\\r \\u00a0\\u3000]*';
+  var numberText = new RegExp('^' + space + '[+\\-\\uff0b\\uff0d]?[0-9\\uff10-\\uff19]*' + space + '$');
+  function isNumberText(text) {
+    return numberText.test(text);
+  }
+
+  if (typeof document === 'undefined')
+    return {isNumberText: isNumberText};
+
+  // A number box (marked data-number) takes what the rule takes, as it is typed: a refused edit is
+  // cancelled before it lands, or undone when it landed without asking (dropped text, autofill). An
+  // input method's composition runs undisturbed and is judged once it is committed. Listened to on the
+  // document, so that it holds for the boxes in the page's markup and for those the program makes.
+  var accepted = new WeakMap();
+  var composing = new WeakSet();
+  function numberBox(event) {
+    var box = event.target;
+    if (!box || !box.matches || !box.matches('input[data-number]'))
+      return null;
+    if (!accepted.has(box))
+      accepted.set(box, event.type === 'input' ? '' : box.value);
+    return box;
+  }
+  function judge(box) {
+    if (isNumberText(box.value)) {
+      accepted.set(box, box.value);
+    } else {
+      var kept = accepted.get(box);
+      var caret = Math.max(0, box.selectionStart - (box.value.length - kept.length));
+      box.value = kept;
+      box.setSelectionRange(caret, caret);
+    }
+  }
+  document.addEventListener('focusin', numberBox, true);
+  document.addEventListener('compositionstart', function (event) {
+    var box = numberBox(event);
+    if (box)
+      composing.add(box);
+  }, true);
+  document.addEventListener('compositionend', function (event) {
+    var box = numberBox(event);
+    if (box) {
+      composing.delete(box);
+      judge(box);
+    }
+  }, true);
+  document.addEventListener('beforeinput', function (event) {
+    var box = numberBox(event);
+    if (!box || composing.has(box) || event.isComposing || event.inputType !== 'insertText' || event.data === null)
+      return;
+    var proposed = box.value.slice(0, box.selectionStart) + event.data + box.value.slice(box.selectionEnd);
+    if (!isNumberText(proposed))
+      event.preventDefault();
+  }, true);
+  document.addEventListener('input', function (event) {
+    var box = numberBox(event);
+    if (box && !composing.has(box) && !event.isComposing)
+      judge(box);
+  }, true);
+  // What the program writes into a box is taken as it is.
+  function takeWritten(box) {
+    accepted.set(box, box.value);
+  }
+
+  // A press of a control before the program listens to it, kept once for the program to take.
+  var pressed = new WeakSet();
+  var listened = new WeakSet();
+  document.addEventListener('click', function (event) {
+    var control = event.target.closest && event.target.closest('[data-control]');
+    if (control && !listened.has(control))
+      pressed.add(control);
+  }, true);
+  function takePress(control) {
+    listened.add(control);
+    var was = pressed.has(control);
+    pressed.delete(control);
+    return was;
+  }
+
+  // A check box's caption that wraps beyond its control's rectangle, or into the rectangle of another
+  // control where the two overlap, is drawn in the same face a little smaller, down to the part of its
+  // size that the window's builder wrote on the client area (the run time's rule for every run time);
+  // it never runs over the control below. Measured once the window is shown, when the page has laid it
+  // out.
+  function overlaps(a, b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+  function fitCaptions(client) {
+    var smallest = client.dataset.smallestCaption.split('/');
+    var part = Number(smallest[0]) / Number(smallest[1]);
+    var controls = Array.prototype.slice.call(client.children);
+    client.querySelectorAll('.check').forEach(function (control) {
+      var caption = control.lastElementChild;
+      var full = parseFloat(getComputedStyle(control).fontSize);
+      var size = full;
+      var others = controls.filter(function (other) { return other !== control && other.offsetHeight; })
+                           .map(function (other) { return other.getBoundingClientRect(); });
+      function spills() {
+        if (caption.offsetHeight > control.clientHeight || caption.scrollWidth > caption.clientWidth + 1)
+          return true;
+        var box = caption.getBoundingClientRect();
+        return others.some(function (other) { return overlaps(box, other); });
+      }
+      caption.style.fontSize = '';
+      while (spills() && size - 0.5 >= full * part) {
+        size -= 0.5;
+        caption.style.fontSize = size + 'px';
+      }
+    });
+  }
+  document.querySelectorAll('.panel .client').forEach(fitCaptions);
+
+  // The window in the markup takes the keyboard at once: its first control, which the program focuses
+  // when it builds the window, has the focus unless the user has put it elsewhere.
+  var first = document.querySelector('[autofocus]');
+  if (first) {
+    if (!document.activeElement || document.activeElement === document.body)
+      first.focus();
+    performance.mark('page-ready');
+  }
+
+  // The program's script waits in the page as text (type text/plain) and runs once the first frame is
+  // painted: reading and compiling it takes longer than the rest of the page's start. A hidden page
+  // paints no frames, so there it runs at once.
+  function startProgram() {
+    var held = document.getElementById('countdown-program');
+    if (!held)
+      return;
+    held.remove();
+    var script = document.createElement('script');
+    script.text = held.text;
+    document.body.appendChild(script);
+  }
+  function afterFirstFrame() {
+    if (document.hidden)
+      setTimeout(startProgram, 0);
+    else
+      requestAnimationFrame(function () { setTimeout(startProgram, 0); });
+  }
+  if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', afterFirstFrame);
+  else
+    afterFirstFrame();
+
+  return {isNumberText: isNumberText, takeWritten: takeWritten, takePress: takePress, fitCaptions: fitCaptions,
+          startProgram: startProgram};
+})();
