@@ -39,16 +39,28 @@ void putOn(QWidget& window, QScreen* screen, ScreenRect rect)
     window.move(rect.left, rect.top);
 }
 
-} // namespace
+using Placement = WindowPlacement (*)(std::span<const ScreenArea>, ScreenRect, ScreenRect);
 
-void PlaceOnScreenOf(QWidget& window, const QWidget& anchor, Rect stored)
+void placeBy(Placement placement, QWidget& window, const QWidget& anchor, Rect stored)
 {
     const QList<QScreen*> screens = screensWithout(nullptr);
     if (screens.isEmpty())
         return;
-    const WindowPlacement placed = PlaceWindow(areasOf(screens), fromQt(anchor.frameGeometry()),
-                                               {stored.left, stored.top, window.width(), window.height()});
+    const WindowPlacement placed = placement(areasOf(screens), fromQt(anchor.frameGeometry()),
+                                             {stored.left, stored.top, window.width(), window.height()});
     putOn(window, screens[static_cast<qsizetype>(placed.screen)], placed.rect);
+}
+
+} // namespace
+
+void PlaceOnScreenOf(QWidget& window, const QWidget& anchor, Rect stored)
+{
+    placeBy(PlaceWindow, window, anchor, stored);
+}
+
+void PlaceForAudienceBeside(QWidget& window, const QWidget& anchor, Rect stored)
+{
+    placeBy(PlaceForAudience, window, anchor, stored);
 }
 
 ScreenFollower::ScreenFollower(QWidget& window) : QObject(&window), m_window(window)

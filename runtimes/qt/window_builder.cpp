@@ -4,7 +4,7 @@
 #include "runtimes/qt/runtime_widgets.h"
 #include "runtimes/qt/window_presentation.h"
 
-std::unique_ptr<QtWindow> BuildWindow(const WindowLayout& layout)
+std::unique_ptr<QtWindow> BuildWindow(const WindowLayout& layout, QWidget* startupWindow)
 {
     auto* window = new RuntimeWindow;
     // The system's UI face at the size the fixed layout was drawn for: full-width characters 12
@@ -23,7 +23,7 @@ std::unique_ptr<QtWindow> BuildWindow(const WindowLayout& layout)
     else
         window->setFixedSize(layout.rect.width, layout.rect.height);
     window->move(layout.rect.left, layout.rect.top);
-    return std::make_unique<QtWindow>(layout, window);
+    return std::make_unique<QtWindow>(layout, window, startupWindow);
 }
 
 QtWindow::~QtWindow()
@@ -70,6 +70,8 @@ std::int32_t QtWindow::state() const
 
 void QtWindow::setState(std::int32_t value)
 {
+    if (value == MaximisedState && !m_widget->isVisible())
+        PresentMaximised(*m_widget, m_layout, m_startupWindow);
     const Qt::WindowStates kept = m_widget->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
     m_widget->setWindowState(value == MaximisedState   ? kept | Qt::WindowMaximized
                              : value == MinimisedState ? kept | Qt::WindowMinimized

@@ -12,6 +12,12 @@ void PresentBeforeCreation(QWidget& window, const WindowLayout& layout, const QW
         PlaceOnScreenOf(window, *startupWindow, layout.rect);
 }
 
+void PresentMaximised(QWidget& window, const WindowLayout& layout, const QWidget* startupWindow)
+{
+    if (layout.presentation.opensOnStartupScreen && startupWindow && startupWindow != &window)
+        PlaceForAudienceBeside(window, *startupWindow, layout.rect);
+}
+
 void PresentWhenShown(QWidget& window, const WindowLayout& layout)
 {
     const Presentation& presentation = layout.presentation;
