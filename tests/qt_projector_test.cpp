@@ -42,7 +42,7 @@ private:
         QVERIFY(window());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         if (fullScreen)
-            QTRY_VERIFY(window()->isMaximized());
+            QTRY_VERIFY(window()->isMaximized() || (compositorPlaces() && window()->isFullScreen()));
     }
     template <typename T> T* attached()
     {
@@ -225,6 +225,26 @@ private slots:
         QCOMPARE(window()->screen(), laptop());
         const QString unsettled = unsettledFrame(window(), filling(laptop()->availableGeometry()));
         QVERIFY2(unsettled.isEmpty(), qPrintable(unsettled));
+    }
+
+    // Where the compositor places windows, only full screen takes an output: with two, the line is full
+    // screen on the one the compositor does not show the settings window on.
+    void fullScreenTakesTheOtherOutputOnWayland()
+    {
+        if (!compositorPlaces())
+            QSKIP("where the program places its windows, the cases above show it");
+        if (!projector())
+            QSKIP("this compositor has one output: maximised there, as the other cases show");
+        QVERIFY(QTest::qWaitForWindowExposed(settings()));
+        QScreen* own = settings()->screen();
+        QScreen* other = own == laptop() ? projector() : laptop();
+
+        start(true);
+        QVERIFY2(window()->isFullScreen(), "the line is not full screen");
+        // The size is what the compositor gave the window: the whole of the output it shows it on.
+        QTRY_COMPARE_WITH_TIMEOUT(window()->size(), other->geometry().size(), frameSettles);
+        QTRY_COMPARE(window()->windowHandle()->screen(), other);
+        QCOMPARE(settings()->screen(), own);
     }
 
     // Opened on the projector, normal size beside the settings window there or full screen across from

@@ -65,15 +65,19 @@ ClientSize QtWindow::clientSize() const
 
 std::int32_t QtWindow::state() const
 {
-    return m_widget->isMaximized() ? MaximisedState : m_widget->isMinimized() ? MinimisedState : NormalState;
+    // Full screen stands for maximised where only full screen takes the audience's output.
+    const bool maximised = m_widget->isMaximized() || m_widget->isFullScreen();
+    return maximised ? MaximisedState : m_widget->isMinimized() ? MinimisedState : NormalState;
 }
 
 void QtWindow::setState(std::int32_t value)
 {
-    if (value == MaximisedState && !m_widget->isVisible())
-        PresentMaximised(*m_widget, m_layout, m_startupWindow);
-    const Qt::WindowStates kept = m_widget->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
-    m_widget->setWindowState(value == MaximisedState   ? kept | Qt::WindowMaximized
+    const Qt::WindowState maximised = value == MaximisedState && !m_widget->isVisible()
+                                          ? PresentMaximised(*m_widget, m_layout, m_startupWindow)
+                                          : Qt::WindowMaximized;
+    const Qt::WindowStates kept =
+        m_widget->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    m_widget->setWindowState(value == MaximisedState   ? kept | maximised
                              : value == MinimisedState ? kept | Qt::WindowMinimized
                                                        : kept);
 }

@@ -4,6 +4,7 @@
 #include "runtimes/qt/screen_awake.h"
 #include "runtimes/qt/screen_placement.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 void PresentBeforeCreation(QWidget& window, const WindowLayout& layout, const QWidget* startupWindow)
@@ -12,10 +13,15 @@ void PresentBeforeCreation(QWidget& window, const WindowLayout& layout, const QW
         PlaceOnScreenOf(window, *startupWindow, layout.rect);
 }
 
-void PresentMaximised(QWidget& window, const WindowLayout& layout, const QWidget* startupWindow)
+Qt::WindowState PresentMaximised(QWidget& window, const WindowLayout& layout, const QWidget* startupWindow)
 {
-    if (layout.presentation.opensOnStartupScreen && startupWindow && startupWindow != &window)
-        PlaceForAudienceBeside(window, *startupWindow, layout.rect);
+    if (!layout.presentation.opensOnStartupScreen || !startupWindow || startupWindow == &window)
+        return Qt::WindowMaximized;
+    if (QGuiApplication::platformName() == QStringLiteral("wayland"))
+        return PutOnOutputAcrossFrom(window, *startupWindow, layout.rect) ? Qt::WindowFullScreen
+                                                                          : Qt::WindowMaximized;
+    PlaceForAudienceBeside(window, *startupWindow, layout.rect);
+    return Qt::WindowMaximized;
 }
 
 void PresentWhenShown(QWidget& window, const WindowLayout& layout)

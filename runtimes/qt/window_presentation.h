@@ -5,14 +5,17 @@
 
 #include "program/seam/window_layout.h"
 
+#include <Qt>
+
 class QWidget;
 
 // Before the creation handler runs, so that a window maximised there is maximised on its own screen.
 void PresentBeforeCreation(QWidget& window, const WindowLayout& layout, const QWidget* startupWindow);
 
 // Maximised before it is first shown: in front of an audience, on another screen than the start-up
-// window's where there is one.
-void PresentMaximised(QWidget& window, const WindowLayout& layout, const QWidget* startupWindow);
+// window's where there is one. Returns the state to show it in: maximised, or full screen where only
+// full screen takes another output (Wayland).
+Qt::WindowState PresentMaximised(QWidget& window, const WindowLayout& layout, const QWidget* startupWindow);
 
 // Once the window is shown; what it attaches goes with the window.
 void PresentWhenShown(QWidget& window, const WindowLayout& layout);
