@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the README's screenshots from the real program under Xvfb: the settings window filled
 # in, the countdown running beside it, the full-screen countdown, and the settings window at scale 2;
-# then, on a desktop of two screens, the full-screen countdown on the projector.
+# then, on a desktop of two screens, the settings window on the laptop's and the full-screen countdown
+# on the projector.
 #   scripts/screenshots.sh [binary, default build/countdown]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,9 +48,8 @@ shoot() { # settings | window | full
 
 # The full-screen countdown on the projector, run again by the last step below on a two-screen display.
 if [ -n "${on_two_screens:-}" ]; then
+    # The settings window stays on the laptop's screen; the line opens on the projector right of it.
     start_settings
-    # The settings window dragged onto the projector, the screen right of the laptop's 1368 pixels.
-    xdotool windowmove --sync "$x_settings" 1600 120
     x_type_at "$x_settings" "$(x_point 编辑框_分)" 45
     x_type_at "$x_settings" "$(x_point 编辑框_前)" "距离考试结束还有"
     x_click "$x_settings" "$(x_point 选择框1)"

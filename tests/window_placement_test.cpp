@@ -38,6 +38,11 @@ struct Case {
     ScreenRect placed;
 };
 
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const ScreenArea laptop = screen(0, 0, 1366, 768, 40);
 
 const Case cases[] = {
@@ -152,12 +157,108 @@ TEST_P(PlaceWindowTest, OpensOnTheAnchorsScreenInsideItsAvailableArea)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlaceWindowTest, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlaceWindowTest, testing::ValuesIn(cases), caseName);
+
+// Maximised in front of an audience: on a screen other than the settings window's. The rectangle is
+// where the window comes back to from maximised.
+const ScreenArea projectorRight = screen(1366, 0, 1024, 768);
+const ScreenArea monitorRight = screen(1366, 0, 1920, 1080);
+
+const Case audienceCases[] = {
+    {"one screen: the stored place", {laptop}, settingsAt(50, 50), stored, 0, {50, 50, 380, 365}},
+    {"projector right, settings window on the laptop",
+     {laptop, projectorRight},
+     settingsAt(50, 50),
+     stored,
+     1,
+     {1416, 50, 380, 365}},
+    {"projector right, settings window on the projector",
+     {laptop, projectorRight},
+     settingsAt(1500, 120),
+     stored,
+     0,
+     {50, 50, 380, 365}},
+    {"projector primary and first, laptop to its right holding the settings window",
+     {screen(0, 0, 1024, 768), screen(1024, 0, 1366, 768, 40)},
+     settingsAt(1100, 50),
+     stored,
+     0,
+     {50, 50, 380, 365}},
+    {"projector left, at negative coordinates",
+     {laptop, screen(-1024, 0, 1024, 768)},
+     settingsAt(50, 50),
+     stored,
+     1,
+     {-974, 50, 380, 365}},
+    {"projector above",
+     {laptop, screen(0, -768, 1024, 768)},
+     settingsAt(50, 50),
+     stored,
+     1,
+     {50, -718, 380, 365}},
+    {"three screens: the largest of the others, though listed last",
+     {laptop, screen(-1024, 0, 1024, 768), monitorRight},
+     settingsAt(50, 50),
+     stored,
+     2,
+     {1416, 50, 380, 365}},
+    {"three screens, settings window on the largest: the larger of the others",
+     {screen(-1024, 0, 1024, 768), laptop, monitorRight},
+     settingsAt(1500, 100),
+     stored,
+     1,
+     {50, 50, 380, 365}},
+    {"three screens, the others of one size: the earlier",
+     {laptop, projectorRight, screen(-1024, 0, 1024, 768)},
+     settingsAt(50, 50),
+     stored,
+     1,
+     {1416, 50, 380, 365}},
+    {"mirrored projector: one picture, so the settings window's own screen",
+     {laptop, screen(0, 0, 1366, 768)},
+     settingsAt(50, 50),
+     stored,
+     0,
+     {50, 50, 380, 365}},
+    {"mirrored projector beside a smaller third screen: the third",
+     {laptop, screen(0, 0, 1366, 768), projectorRight},
+     settingsAt(50, 50),
+     stored,
+     2,
+     {1416, 50, 380, 365}},
+    {"settings window straddling, mostly on the projector: the laptop",
+     {laptop, projectorRight},
+     settingsAt(1266, 100),
+     stored,
+     0,
+     {50, 50, 380, 365}},
+    {"settings window straddling, mostly on the laptop: the projector",
+     {laptop, projectorRight},
+     settingsAt(1166, 100),
+     stored,
+     1,
+     {1416, 50, 380, 365}},
+    {"no screens known: as stored", {}, settingsAt(50, 50), stored, 0, {50, 50, 380, 365}},
+};
+
+class PlaceForAudienceTest : public testing::TestWithParam<Case> {};
+
+TEST_P(PlaceForAudienceTest, OpensOnAnotherScreenThanTheAnchors)
+{
+    const Case& c = GetParam();
+    const WindowPlacement placed = PlaceForAudience(c.screens, c.anchor, c.stored);
+    EXPECT_EQ(placed.screen, c.screen);
+    EXPECT_EQ(placed.rect, c.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlaceForAudienceTest, testing::ValuesIn(audienceCases), caseName);
 
 } // namespace

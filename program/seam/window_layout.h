@@ -111,7 +111,9 @@ struct Presentation {
     // executable's English name instead.
     std::string_view untitledTitle;
     // Opens on the screen where the start-up window stands, its stored left and top taken from that
-    // screen's available area, and follows to another screen when its own is removed.
+    // screen's available area, and follows to another screen when its own is removed. Maximised as it
+    // opens, it opens on another screen than the start-up window's where there is one, facing the
+    // audience while the controls stay in view.
     bool opensOnStartupScreen = false;
     // While it is open, neither the screen saver nor display power-off starts. The text is the reason
     // the desktop shows for it; empty, the window keeps nothing awake.

@@ -44,7 +44,7 @@ bool IdlePointer::eventFilter(QObject* watched, QEvent* event)
 void IdlePointer::stir()
 {
     show();
-    if (m_window.isMaximized())
+    if (m_window.isMaximized() || m_window.isFullScreen())
         m_idle.start();
     else
         m_idle.stop();
@@ -52,7 +52,7 @@ void IdlePointer::stir()
 
 void IdlePointer::hide()
 {
-    if (m_hidden || !m_window.isMaximized())
+    if (m_hidden || !(m_window.isMaximized() || m_window.isFullScreen()))
         return;
     m_hidden = true;
     m_window.setCursor(Qt::BlankCursor);

@@ -50,7 +50,8 @@ FontColourDialog* QtWindowRuntime::openDialog(Window window) const
 
 std::unique_ptr<CoreWindow> QtWindowRuntime::buildWindow(Window window, const WindowLayout& layout)
 {
-    std::unique_ptr<QtWindow> built = BuildWindow(layout);
+    QWidget* startup = startupWindow() ? this->widget(*startupWindow()) : nullptr;
+    std::unique_ptr<QtWindow> built = BuildWindow(layout, startup);
     RuntimeWindow* widget = built->widget();
     widget->resized = [this, window] { windowResized(window); };
     // The user closing it, by its close button or the window manager.
@@ -58,7 +59,7 @@ std::unique_ptr<CoreWindow> QtWindowRuntime::buildWindow(Window window, const Wi
         if (this->widget(window) == widget)
             closedByUser(window);
     };
-    PresentBeforeCreation(*widget, layout, startupWindow() ? this->widget(*startupWindow()) : nullptr);
+    PresentBeforeCreation(*widget, layout, startup);
     return built;
 }
 

@@ -39,16 +39,46 @@ void putOn(QWidget& window, QScreen* screen, ScreenRect rect)
     window.move(rect.left, rect.top);
 }
 
-} // namespace
+using Placement = WindowPlacement (*)(std::span<const ScreenArea>, ScreenRect, ScreenRect);
 
-void PlaceOnScreenOf(QWidget& window, const QWidget& anchor, Rect stored)
+void placeBy(Placement placement, QWidget& window, const QWidget& anchor, Rect stored)
 {
     const QList<QScreen*> screens = screensWithout(nullptr);
     if (screens.isEmpty())
         return;
-    const WindowPlacement placed = PlaceWindow(areasOf(screens), fromQt(anchor.frameGeometry()),
-                                               {stored.left, stored.top, window.width(), window.height()});
+    const WindowPlacement placed = placement(areasOf(screens), fromQt(anchor.frameGeometry()),
+                                             {stored.left, stored.top, window.width(), window.height()});
     putOn(window, screens[static_cast<qsizetype>(placed.screen)], placed.rect);
+}
+
+} // namespace
+
+void PlaceOnScreenOf(QWidget& window, const QWidget& anchor, Rect stored)
+{
+    placeBy(PlaceWindow, window, anchor, stored);
+}
+
+void PlaceForAudienceBeside(QWidget& window, const QWidget& anchor, Rect stored)
+{
+    placeBy(PlaceForAudience, window, anchor, stored);
+}
+
+bool PutOnOutputAcrossFrom(QWidget& window, const QWidget& anchor, Rect stored)
+{
+    const QList<QScreen*> screens = screensWithout(nullptr);
+    QScreen* own = anchor.screen();
+    if (screens.size() < 2 || !own)
+        return false;
+    // Where a window stands on its output is the compositor's secret; its output is not. Qt still takes
+    // a window's output from its position, so the position goes with it.
+    const WindowPlacement placed =
+        PlaceForAudience(areasOf(screens), fromQt(own->geometry()),
+                         {stored.left, stored.top, window.width(), window.height()});
+    QScreen* other = screens[static_cast<qsizetype>(placed.screen)];
+    if (other == own)
+        return false;
+    putOn(window, other, placed.rect);
+    return true;
 }
 
 ScreenFollower::ScreenFollower(QWidget& window) : QObject(&window), m_window(window)

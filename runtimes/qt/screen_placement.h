@@ -13,6 +13,13 @@ class QWidget;
 // Before the window is shown: on the screen that holds `anchor`, at the stored offset from that
 // screen's available area, inside it.
 void PlaceOnScreenOf(QWidget& window, const QWidget& anchor, Rect stored);
+// Before the window is shown maximised in front of an audience: on another screen than the one that
+// holds `anchor`, where there is one, at the stored offset it comes back to from maximised.
+void PlaceForAudienceBeside(QWidget& window, const QWidget& anchor, Rect stored);
+// Where the compositor places windows (Wayland), only full screen takes an output: the window is put on
+// another output than the one the compositor reports `anchor` on, to be shown full screen there.
+// False, and the window left as it is, where there is no other output.
+bool PutOnOutputAcrossFrom(QWidget& window, const QWidget& anchor, Rect stored);
 
 // Lives as a child of the window it moves.
 class ScreenFollower : public QObject {

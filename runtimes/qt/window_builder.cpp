@@ -4,7 +4,7 @@
 #include "runtimes/qt/runtime_widgets.h"
 #include "runtimes/qt/window_presentation.h"
 
-std::unique_ptr<QtWindow> BuildWindow(const WindowLayout& layout)
+std::unique_ptr<QtWindow> BuildWindow(const WindowLayout& layout, QWidget* startupWindow)
 {
     auto* window = new RuntimeWindow;
     // The system's UI face at the size the fixed layout was drawn for: full-width characters 12
@@ -23,7 +23,7 @@ std::unique_ptr<QtWindow> BuildWindow(const WindowLayout& layout)
     else
         window->setFixedSize(layout.rect.width, layout.rect.height);
     window->move(layout.rect.left, layout.rect.top);
-    return std::make_unique<QtWindow>(layout, window);
+    return std::make_unique<QtWindow>(layout, window, startupWindow);
 }
 
 QtWindow::~QtWindow()
@@ -65,13 +65,19 @@ ClientSize QtWindow::clientSize() const
 
 std::int32_t QtWindow::state() const
 {
-    return m_widget->isMaximized() ? MaximisedState : m_widget->isMinimized() ? MinimisedState : NormalState;
+    // Full screen stands for maximised where only full screen takes the audience's output.
+    const bool maximised = m_widget->isMaximized() || m_widget->isFullScreen();
+    return maximised ? MaximisedState : m_widget->isMinimized() ? MinimisedState : NormalState;
 }
 
 void QtWindow::setState(std::int32_t value)
 {
-    const Qt::WindowStates kept = m_widget->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
-    m_widget->setWindowState(value == MaximisedState   ? kept | Qt::WindowMaximized
+    const Qt::WindowState maximised = value == MaximisedState && !m_widget->isVisible()
+                                          ? PresentMaximised(*m_widget, m_layout, m_startupWindow)
+                                          : Qt::WindowMaximized;
+    const Qt::WindowStates kept =
+        m_widget->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    m_widget->setWindowState(value == MaximisedState   ? kept | maximised
                              : value == MinimisedState ? kept | Qt::WindowMinimized
                                                        : kept);
 }

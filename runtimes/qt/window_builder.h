@@ -14,7 +14,10 @@ class RuntimeWindow;
 
 class QtWindow : public CoreWindow {
 public:
-    QtWindow(const WindowLayout& layout, RuntimeWindow* widget) : m_layout(layout), m_widget(widget) {}
+    QtWindow(const WindowLayout& layout, RuntimeWindow* widget, QWidget* startupWindow)
+        : m_layout(layout), m_widget(widget), m_startupWindow(startupWindow)
+    {
+    }
     // The widget goes once the event that closed it has returned.
     ~QtWindow() override;
 
@@ -31,8 +34,10 @@ public:
 private:
     const WindowLayout& m_layout;
     QPointer<RuntimeWindow> m_widget;
+    QPointer<QWidget> m_startupWindow; // what a window shown to an audience opens beside
     QWidget* m_lastInFocusChain = nullptr;
 };
 
-// The window is built hidden, at its stored place and size.
-std::unique_ptr<QtWindow> BuildWindow(const WindowLayout& layout);
+// The window is built hidden, at its stored place and size; `startupWindow` is the start-up window when
+// it is open and another.
+std::unique_ptr<QtWindow> BuildWindow(const WindowLayout& layout, QWidget* startupWindow);

@@ -40,18 +40,49 @@ Module['pagePresentation'] = (function () {
     document.addEventListener('resume', requestLock);
   }
 
-  // Full screen with the Fullscreen API on the screen the page is on; where the browser refuses, the
-  // panel fills the page. Leaving full screen by Esc or the browser's own control posts `id`. Returns
-  // what puts the panel back to its size.
+  // The browser lists the screens (the Window Management API) and the page's window is on one of several.
+  function screensListed() {
+    return typeof window.getScreenDetails === 'function' && !!window.screen.isExtended;
+  }
+  // The screen in front of the audience, across from the page's own; the browser asks the user's
+  // permission for the list now, at the press that opens the window. Nothing where the user says no.
+  function audienceScreen() {
+    return window.getScreenDetails().then(function (details) {
+      var screens = details.screens;
+      var buffer = Module['_countdownScreensBuffer'](screens.length);
+      var numbers = Module['HEAP32'], at = buffer >> 2;
+      screens.forEach(function (s, i) {
+        numbers.set([s.left, s.top, s.width, s.height, s.availLeft, s.availTop, s.availWidth, s.availHeight],
+                    at + 8 * i);
+      });
+      numbers.set([window.screenX, window.screenY, window.outerWidth, window.outerHeight], at + 8 * screens.length);
+      return screens[Module['_countdownAudienceScreen'](buffer, screens.length)] || null;
+    }, function () { return null; });
+  }
+
+  // Full screen with the Fullscreen API, on the screen across from the page's where the browser
+  // lists several, else on the page's own; where the browser refuses, the panel fills the page.
+  // Leaving full screen by Esc or the browser's own control posts `id`. Returns what puts the panel
+  // back to its size.
   function maximise(panel, id) {
     panel.classList.add('maximised');
-    if (panel.requestFullscreen && document.fullscreenEnabled) {
-      panel.requestFullscreen({navigationUI: 'hide'}).then(function () {}, function () {
+    var wanted = true;
+    function fullScreenOn(screen) {
+      if (!wanted)
+        return;
+      var options = {navigationUI: 'hide'};
+      if (screen)
+        options.screen = screen;
+      panel.requestFullscreen(options).then(function () {}, function () {
         panel.classList.add('filling');
       });
-    } else {
-      panel.classList.add('filling');
     }
+    if (!panel.requestFullscreen || !document.fullscreenEnabled)
+      panel.classList.add('filling');
+    else if (screensListed())
+      audienceScreen().then(fullScreenOn);
+    else
+      fullScreenOn(null);
     // Filling the page, the panel goes back to its size on Esc, as full screen would.
     function onEscape(event) {
       if (event.key === 'Escape' && panel.classList.contains('filling')) {
@@ -67,6 +98,7 @@ Module['pagePresentation'] = (function () {
       }
     }
     function restore() {
+      wanted = false;
       document.removeEventListener('fullscreenchange', onLeave);
       document.removeEventListener('keydown', onEscape);
       panel.classList.remove('maximised', 'filling');

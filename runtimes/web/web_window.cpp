@@ -1,11 +1,16 @@
 #include "runtimes/web/web_window.h"
 
+#include "runtimes/core/placement/window_placement.h"
 #include "runtimes/core/runtime_core.h"
 #include "runtimes/core/window_policies.h"
 #include "runtimes/web/dom.h"
 #include "runtimes/web/page_bridge.h"
 #include "runtimes/web/page_events.h"
 #include "runtimes/web/program_text.h"
+
+#include <cstdint>
+#include <emscripten.h>
+#include <vector>
 
 using emscripten::val;
 
@@ -23,6 +28,29 @@ val WindowsArea()
 }
 
 } // namespace
+
+// The screen that a window maximised in front of an audience goes full screen on, for the page's
+// script, which asks while the loop waits: a plain export answers at once, where a bound function
+// would answer with a promise. The page writes into the buffer each screen as the browser lists it
+// (left, top, width, height, then the same of its available area), then the browser window's
+// rectangle, and asks.
+extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t* countdownScreensBuffer(std::size_t screens)
+{
+    static std::vector<std::int32_t> buffer;
+    buffer.assign(screens * 8 + 4, 0);
+    return buffer.data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int countdownAudienceScreen(const std::int32_t* numbers, std::size_t screens)
+{
+    const auto rectAt = [numbers](std::size_t first) {
+        return ScreenRect{numbers[first], numbers[first + 1], numbers[first + 2], numbers[first + 3]};
+    };
+    std::vector<ScreenArea> areas;
+    for (std::size_t i = 0; i < screens; ++i)
+        areas.push_back({rectAt(i * 8), rectAt(i * 8 + 4)});
+    return static_cast<int>(AudienceScreen(areas, rectAt(screens * 8)));
+}
 
 WebWindow::WebWindow(RuntimeCore& core, Window window, const WindowLayout& layout, bool closable,
                      emscripten::val opener)

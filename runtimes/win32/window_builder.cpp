@@ -46,7 +46,7 @@ SIZE outerSize(DWORD style, DWORD exStyle, const Rect& client, UINT dpi)
 } // namespace
 
 Win32Window::Win32Window(RuntimeCore& core, Window window, const WindowLayout& layout, HWND startup)
-    : m_core(core), m_window(window), m_layout(layout)
+    : m_core(core), m_window(window), m_layout(layout), m_startup(startup)
 {
     static const bool registered = [] {
         WNDCLASSEXW info{};
@@ -130,10 +130,13 @@ void Win32Window::setState(std::int32_t state)
     const int shown = state == MaximisedState   ? SW_SHOWMAXIMIZED
                       : state == MinimisedState ? SW_SHOWMINIMIZED
                                                 : SW_SHOWNORMAL;
-    if (IsWindowVisible(m_handle))
+    if (IsWindowVisible(m_handle)) {
         ShowWindow(m_handle, state == NormalState ? SW_RESTORE : shown);
-    else
-        m_shownState = shown;
+        return;
+    }
+    if (state == MaximisedState)
+        PresentMaximised(m_handle, m_layout, m_startup);
+    m_shownState = shown;
 }
 
 WindowChild* WindowChild::Of(HWND handle)

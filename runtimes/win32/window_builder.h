@@ -72,6 +72,7 @@ private:
     Window m_window;
     const WindowLayout& m_layout;
     HWND m_handle = nullptr;
+    HWND m_startup = nullptr; // what a window shown to an audience opens beside
     UINT m_dpi = 96;
     ScopedFont m_font;
     ScopedMemoryDC m_measuring{nullptr};

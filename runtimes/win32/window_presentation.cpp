@@ -6,6 +6,7 @@
 #include "runtimes/win32/program_text.h"
 #include "runtimes/win32/system_function.h"
 
+#include <span>
 #include <vector>
 
 namespace {
@@ -54,8 +55,11 @@ UINT dpiAt(const ScreenRect& screen)
     return DpiOf(nullptr);
 }
 
-// Screens are in the desktop's pixels; the stored place and size are in 96-DPI pixels of the screen.
-void placeOnStartupScreen(HWND window, const WindowLayout& layout, HWND startupWindow)
+using ScreenChoice = std::size_t (*)(std::span<const ScreenArea>, ScreenRect);
+
+// On the screen `choose` picks beside the start-up window, at the stored offset from its available
+// area. Screens are in the desktop's pixels; the stored place and size are in 96-DPI pixels of the screen.
+void placeBeside(ScreenChoice choose, HWND window, const WindowLayout& layout, HWND startupWindow)
 {
     std::vector<ScreenArea> screens;
     EnumDisplayMonitors(nullptr, nullptr, noteMonitor, reinterpret_cast<LPARAM>(&screens));
@@ -63,7 +67,7 @@ void placeOnStartupScreen(HWND window, const WindowLayout& layout, HWND startupW
         return;
     RECT anchor{};
     GetWindowRect(startupWindow, &anchor);
-    const ScreenArea& screen = screens[ScreenHolding(screens, rectOf(anchor))];
+    const ScreenArea& screen = screens[choose(screens, rectOf(anchor))];
     const UINT dpi = dpiAt(screen.available);
     RECT outer{};
     GetWindowRect(window, &outer);
@@ -90,7 +94,13 @@ void PresentBeforeCreation(HWND window, const WindowLayout& layout, HWND startup
     if (layout.caption.empty() && !layout.presentation.untitledTitle.empty())
         SetWindowTextW(window, WideFromUtf8(layout.presentation.untitledTitle).c_str());
     if (layout.presentation.opensOnStartupScreen && startupWindow && startupWindow != window)
-        placeOnStartupScreen(window, layout, startupWindow);
+        placeBeside(ScreenHolding, window, layout, startupWindow);
+}
+
+void PresentMaximised(HWND window, const WindowLayout& layout, HWND startupWindow)
+{
+    if (layout.presentation.opensOnStartupScreen && startupWindow && startupWindow != window)
+        placeBeside(AudienceScreen, window, layout, startupWindow);
 }
 
 void PresentWhenShown(HWND window, PresentationState& state, const WindowLayout& layout)

@@ -18,6 +18,9 @@ struct PresentationState {
 
 // Before the creation handler runs, so that a window maximised there is maximised on its own screen.
 void PresentBeforeCreation(HWND window, const WindowLayout& layout, HWND startupWindow);
+// Maximised before it is first shown: in front of an audience, on another screen than the start-up
+// window's where there is one.
+void PresentMaximised(HWND window, const WindowLayout& layout, HWND startupWindow);
 // Once the window is shown.
 void PresentWhenShown(HWND window, PresentationState& state, const WindowLayout& layout);
 // The window is closing: whatever it held is let go. Ending twice lets go once.

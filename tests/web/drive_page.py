@@ -517,6 +517,38 @@ def full_screen(page):
     page.check('全屏倒计时', False)
 
 
+# A laptop's screen with a projector to its right, as headless Chromium emulates them; the page's
+# window is on the laptop's.
+TWO_SCREENS = '{1366x768 workAreaBottom=40}{1024x768}'
+
+
+def across_screens(page):
+    """Where the browser lists the screens (Chromium's Window Management API, its permission asked at
+    the press of 设置), full screen goes to the screen across from the page's; refused, to the page's
+    own, with no error."""
+    screen = 'return [screen.availLeft, screen.width]'
+    for allowed, expected, where in ((True, [1366, 1024], 'the projector'), (False, [0, 1366], "the page's own screen")):
+        step(f'two screens, the list of screens {"allowed" if allowed else "refused"}: full screen on {where}')
+        page.browser.permit('window-management', allowed)
+        page.check('全屏倒计时', True)
+        page.start(minutes='3')
+        wait_for(5, 'the countdown window full screen',
+                 lambda: page.js('return !!document.fullscreenElement') and page.js(FULL))
+        wait_for(5, f'full screen on {where}', lambda: page.js(screen) == expected)
+        page.js('document.exitFullscreen()')
+        wait_for(5, 'full screen left', lambda: not page.js(FULL))
+        wait_for(5, "back on the page's own screen", lambda: page.js(screen) == [0, 1366])
+        page.close_countdown()
+        page.check('全屏倒计时', False)
+
+
+def no_page_error(page):
+    step('no page error')
+    errors = page.js('return pageErrors') + page.browser.errors()
+    if errors:
+        raise StepFailed(f'page errors: {errors}')
+
+
 def hidden_page(page):
     """A page that is frozen (Chromium) or hidden catches up at once when it comes back: its timers,
     held back by a minute as a browser throttles a hidden page's, are woken when it is shown."""
@@ -565,11 +597,13 @@ def run(engine_name, page_file):
         cadence(page)
         full_screen(page)
         hidden_page(page)
-
-        step('no page error')
-        errors = page.js('return pageErrors') + browser.errors()
-        if errors:
-            raise StepFailed(f'page errors: {errors}')
+        no_page_error(page)
+    if engine_name == 'chromium':
+        with tempfile.TemporaryDirectory() as folder, engine(engine_name, 1280, 680, TWO_SCREENS) as browser:
+            browser.open(test_copy(page_file, folder).as_uri())
+            page = Page(browser)
+            across_screens(page)
+            no_page_error(page)
 
 
 def main():

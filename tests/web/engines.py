@@ -121,6 +121,12 @@ class Chromium(SeleniumEngine):
     def commit(self, text):
         """The input method commits its text."""
         self.driver.execute_cdp_cmd('Input.insertText', {'text': text})
+        return True
+
+    def permit(self, permission, allowed):
+        """Answers the page's request for a permission as the user would, without asking."""
+        self.driver.execute_cdp_cmd('Browser.setPermission', {
+            'permission': {'name': permission}, 'setting': 'granted' if allowed else 'denied'})
 
     def accessible_texts(self):
         """Every name and text in the page's accessibility tree, as a screen reader meets them."""
@@ -267,7 +273,7 @@ class Firefox:
 
 
 @contextlib.contextmanager
-def _chromium(width, height):
+def _chromium(width, height, screens=None):
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     profile = tempfile.mkdtemp(prefix='countdown-chromium-')
@@ -278,6 +284,8 @@ def _chromium(width, height):
                      '--disable-dev-shm-usage', '--lang=zh-CN', f'--window-size={width},{height}',
                      f'--user-data-dir={profile}'):
         options.add_argument(argument)
+    if screens:
+        options.add_argument(f'--screen-info={screens}')
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     driver = None
     try:
@@ -365,8 +373,13 @@ def _firefox(width, height):
             process.wait()
 
 
-def engine(name, width=1280, height=800):
-    """The engine by name, as a context: the page's area is width × height CSS pixels."""
+def engine(name, width=1280, height=800, screens=None):
+    """The engine by name, as a context: the page's area is width × height CSS pixels. `screens`, in
+    headless Chromium's --screen-info form, are the screens it emulates, the page's window on the first."""
+    if screens:
+        if name != 'chromium':
+            raise ValueError(f'{name} cannot emulate screens')
+        return _chromium(width, height, screens)
     return {'chromium': _chromium, 'firefox': _firefox, 'webkit': _webkit}[name](width, height)
 
 

@@ -256,6 +256,39 @@ TEST_F(CountdownProgram, FullScreenMaximisesTheCountdownWindow)
     EXPECT_EQ(label.bottom, client.bottom);
 }
 
+// The settings window stays where the person works; the line fills another monitor's work area.
+// Runs where Wine sees two monitors (tests/windows/on_two_screens.sh).
+TEST_F(CountdownProgram, FullScreenFillsTheMonitorAcrossFromTheSettingsWindow)
+{
+    if (GetSystemMetrics(SM_CMONITORS) < 2)
+        GTEST_SKIP() << "one monitor on this display";
+    RECT settingsBefore{};
+    GetWindowRect(settingsWindow(), &settingsBefore);
+    const HMONITOR own = MonitorFromWindow(settingsWindow(), MONITOR_DEFAULTTONEAREST);
+
+    check(L"全屏倒计时");
+    start(L"0", L"5", L"0");
+    ASSERT_TRUE(eventually([this] { return IsZoomed(countdownWindow()) != FALSE; }))
+        << "step: the countdown window is not maximised";
+    const HMONITOR shown = MonitorFromWindow(countdownWindow(), MONITOR_DEFAULTTONEAREST);
+    ASSERT_NE(shown, own) << "step: the line is on the settings window's monitor";
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoW(shown, &monitor));
+    // Maximised, the frame's sizing borders reach past the work area, as on Windows.
+    RECT frame{};
+    GetWindowRect(countdownWindow(), &frame);
+    RECT covered{};
+    IntersectRect(&covered, &frame, &monitor.rcWork);
+    EXPECT_TRUE(EqualRect(&covered, &monitor.rcWork))
+        << "step: the window " << frame.left << "," << frame.top << " to " << frame.right << ","
+        << frame.bottom << " does not fill the work area " << monitor.rcWork.left << "," << monitor.rcWork.top
+        << " to " << monitor.rcWork.right << "," << monitor.rcWork.bottom;
+    RECT settingsAfter{};
+    GetWindowRect(settingsWindow(), &settingsAfter);
+    EXPECT_TRUE(EqualRect(&settingsAfter, &settingsBefore)) << "step: the settings window moved";
+}
+
 TEST_F(CountdownProgram, OnAProjectorTheWindowIsNamedAndThePointerHidesWhileTheMouseIsStill)
 {
     check(L"全屏倒计时");

@@ -20,6 +20,18 @@ std::int64_t distanceSquared(ScreenRect rect, std::int64_t x, std::int64_t y)
     return dx * dx + dy * dy;
 }
 
+std::int64_t areaOf(ScreenRect rect)
+{
+    return std::int64_t{rect.width} * rect.height;
+}
+
+WindowPlacement placeOn(std::span<const ScreenArea> screens, std::size_t screen, ScreenRect stored)
+{
+    const ScreenRect area = screens[screen].available;
+    const ScreenRect wanted{area.left + stored.left, area.top + stored.top, stored.width, stored.height};
+    return {screen, FitInside(wanted, area)};
+}
+
 } // namespace
 
 std::size_t ScreenHolding(std::span<const ScreenArea> screens, ScreenRect anchor)
@@ -63,8 +75,30 @@ WindowPlacement PlaceWindow(std::span<const ScreenArea> screens, ScreenRect anch
 {
     if (screens.empty())
         return {0, stored};
-    const std::size_t screen = ScreenHolding(screens, anchor);
-    const ScreenRect area = screens[screen].available;
-    const ScreenRect wanted{area.left + stored.left, area.top + stored.top, stored.width, stored.height};
-    return {screen, FitInside(wanted, area)};
+    return placeOn(screens, ScreenHolding(screens, anchor), stored);
+}
+
+std::size_t AudienceScreen(std::span<const ScreenArea> screens, ScreenRect anchor)
+{
+    if (screens.empty())
+        return 0;
+    const std::size_t own = ScreenHolding(screens, anchor);
+    std::size_t best = own;
+    std::int64_t bestArea = -1;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (screens[i].geometry == screens[own].geometry)
+            continue;
+        if (const std::int64_t area = areaOf(screens[i].geometry); area > bestArea) {
+            best = i;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+WindowPlacement PlaceForAudience(std::span<const ScreenArea> screens, ScreenRect anchor, ScreenRect stored)
+{
+    if (screens.empty())
+        return {0, stored};
+    return placeOn(screens, AudienceScreen(screens, anchor), stored);
 }
