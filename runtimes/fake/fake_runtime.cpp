@@ -306,6 +306,14 @@ void FakeRuntime::wakeTimerAt(Window id, std::chrono::nanoseconds at)
     woke();
 }
 
+std::optional<std::chrono::nanoseconds> FakeRuntime::wakeUpDue(Window id) const
+{
+    for (const WakeUp* wakeUp : m_wakeUps)
+        if (wakeUp->window == id)
+            return wakeUp->due;
+    return std::nullopt;
+}
+
 void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
 {
     FakeWindow& w = window(id);

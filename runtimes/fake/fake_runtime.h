@@ -23,6 +23,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,9 @@ public:
     // Wakes the window's timer with the fake's clock at `at`, whatever wait its wake-up last asked for:
     // a toolkit that wakes timers late, early or out of order. The clock never goes back.
     void wakeTimerAt(Window window, std::chrono::nanoseconds at);
+    // When the window's timer last asked to be woken, on the fake's clock; nothing when it asked for no
+    // wake-up or its wake-up came since.
+    std::optional<std::chrono::nanoseconds> wakeUpDue(Window window) const;
     // How much later than asked passTime() wakes each window's timers, as a busy toolkit may.
     std::array<std::chrono::milliseconds, windowCount> wakeUpLateness{};
     std::chrono::nanoseconds now() const { return m_clock.at; }
