@@ -303,6 +303,22 @@ private slots:
         QCOMPARE(QFontInfo(label()->font()).pointSize(), 1000);
     }
 
+    // The box takes any number of as many digits as the largest size while it is typed; what is
+    // confirmed is never larger than the largest size of every run time, in the look's pixels.
+    void aSizeTypedAboveTheLargestGivesTheLargest()
+    {
+        start(QStringLiteral("9"));
+        whenDialogOpens([](FontColourDialog* dialog) {
+            QLineEdit* box = sizeBox(dialog);
+            QVERIFY(box);
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("9999"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        pressOnLine();
+        QCOMPARE(label()->font().pixelSize(), largestFontSize);
+    }
+
     void closingTheWindowWhileTheDialogIsOpenIsHarmless()
     {
         start(QStringLiteral("9"));

@@ -324,11 +324,11 @@ void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
     windowResized(id);
 }
 
-void FakeRuntime::pressOnLabel(ControlRef label, std::int32_t heldKeys)
+void FakeRuntime::pressOnLabel(ControlRef label, std::int32_t heldKeys, bool primaryButton)
 {
     const ControlSpec* bound = row(label);
     ASSERT_TRUE(bound && bound->event == Event::Mouse) << label.control << " raises no mouse event";
-    if (window(label.window).open)
+    if (window(label.window).open && primaryButton)
         deliverMouse(bound->onMouse, 10, 20, heldKeys);
 }
 

@@ -101,7 +101,8 @@ public:
     std::array<std::chrono::milliseconds, windowCount> wakeUpLateness{};
     std::chrono::nanoseconds now() const { return m_clock.at; }
     void resize(Window window, std::int32_t width, std::int32_t height);
-    void pressOnLabel(ControlRef label, std::int32_t heldKeys = 0);
+    // A press of the primary mouse button reaches the label's handler; of any other button, nothing.
+    void pressOnLabel(ControlRef label, std::int32_t heldKeys = 0, bool primaryButton = true);
     void closeByUser(Window window);
 
     FakeWindow& window(Window window) { return m_windows[IndexOf(window)]; }
