@@ -1,6 +1,7 @@
 #include "runtimes/qt/font_dialog.h"
 
 #include "runtimes/qt/font_values.h"
+#include "runtimes/qt/last_frame.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -128,6 +129,18 @@ QFont FontColourDialog::chosenFont() const
             chosen.setPointSizeF(m_start.pointSizeF());
     }
     return chosen;
+}
+
+void FontColourDialog::done(int result)
+{
+    // A second key before the window has gone changes nothing.
+    if (m_closing)
+        return;
+    m_closing = true;
+    AfterLastFrame(this, [this, result] {
+        m_closing = false;
+        QDialog::done(result);
+    });
 }
 
 void FontColourDialog::chooseColour()

@@ -57,7 +57,7 @@ public:
             QPointer<FontColourDialog> alive = dialog;
             if (answer.windowClosesFirst) {
                 m_runtime->CloseWindow(Window::CountdownWindow);
-                if (!alive || !alive->isVisible())
+                if (!alive || !alive->isVisible() || alive->closing())
                     return;
                 dialogOutlivedItsWindow = true;
             }
