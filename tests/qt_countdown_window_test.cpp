@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ private:
             QVERIFY(dialog);
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             act(dialog);
-            if (dialog && dialog->isVisible()) {
+            if (dialog && dialog->isVisible() && !dialog->closing()) {
                 dialog->reject();
                 QFAIL("the dialog was still open after the step");
             }
@@ -274,6 +275,41 @@ private slots:
             QVERIFY2(look() == before, "a cancelled dialog changes nothing");
     }
 
+    // Closing the dialog takes its window down while the compositor may be answering its last frame
+    // on the toolkit's own event thread. The dialog is closed by a key over and over, each time a
+    // little later after a repaint, so that the key meets that answer at every moment of its way.
+    void closingTheDialogByKeyOverAndOverKeepsTheProgram()
+    {
+        const int rounds = qEnvironmentVariableIsSet("COUNTDOWN_DIALOG_ROUNDS")
+                               ? qEnvironmentVariableIntValue("COUNTDOWN_DIALOG_ROUNDS")
+                               : 30;
+        start(QStringLiteral("3600"));
+        for (int round = 0; round < rounds; ++round) {
+            const int key = round % 2 ? Qt::Key_Return : Qt::Key_Escape;
+            // From nothing to about two frames at 60 Hz, spread over the rounds.
+            const qint64 afterRepaint = (round * 2897LL) % 34000;
+            bool closed = false;
+            whenDialogOpens([&](FontColourDialog* dialog) {
+                QListView* faces = chooserLists(dialog).value(0);
+                QVERIFY(faces);
+                faces->setFocus();
+                faces->setCurrentIndex(faces->model()->index(round % 3, 0));
+                // The new face's sample is drawn and handed to the compositor...
+                dialog->repaint();
+                QElapsedTimer waited;
+                waited.start();
+                while (waited.nsecsElapsed() < afterRepaint * 1000) {
+                }
+                // ...and the key comes while its answer may be on its way.
+                QTest::keyClick(faces, Qt::Key(key));
+                QTRY_VERIFY2(!dialog->isVisible(), "the dialog closes");
+                closed = true;
+            });
+            pressOnLine();
+            QVERIFY2(closed, qPrintable(QStringLiteral("round %1: the dialog did not open").arg(round)));
+        }
+    }
+
     void sizesReachAProjectorsScreen()
     {
         start(QStringLiteral("9"));
@@ -301,6 +337,22 @@ private slots:
         });
         pressOnLine();
         QCOMPARE(QFontInfo(label()->font()).pointSize(), 1000);
+    }
+
+    // The box takes any number of as many digits as the largest size while it is typed; what is
+    // confirmed is never larger than the largest size of every run time, in the look's pixels.
+    void aSizeTypedAboveTheLargestGivesTheLargest()
+    {
+        start(QStringLiteral("9"));
+        whenDialogOpens([](FontColourDialog* dialog) {
+            QLineEdit* box = sizeBox(dialog);
+            QVERIFY(box);
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("9999"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        pressOnLine();
+        QCOMPARE(label()->font().pixelSize(), largestFontSize);
     }
 
     void closingTheWindowWhileTheDialogIsOpenIsHarmless()

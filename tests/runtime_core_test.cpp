@@ -53,6 +53,24 @@ inline constexpr WindowLayout timed{.caption = "时",
                                     .onResize = nullptr,
                                     .controls = timerControls};
 
+inline constexpr LabelStyle lineStyle{"黑体", 19};
+inline constexpr ControlRef line{Window::CountdownWindow, "line"};
+inline constexpr std::array lineControls{
+    ControlSpec{.name = line.control,
+                .kind = ControlKind::TransparentLabel,
+                .rect = {0, 0, 200, 100},
+                .caption = "线",
+                .start = StartState::Shown,
+                .style = &lineStyle},
+};
+static_assert(TableIsSound(lineControls));
+inline constexpr WindowLayout lined{.caption = "线",
+                                    .rect = {0, 0, 200, 100},
+                                    .resizable = true,
+                                    .onCreate = nullptr,
+                                    .onResize = nullptr,
+                                    .controls = lineControls};
+
 class RuntimeCoreLife : public ::testing::Test {
 protected:
     RuntimeCoreLife() { cleanups = 0; }
@@ -88,4 +106,32 @@ TEST_F(RuntimeCoreLife, AWindowClosedByItsOwnTimersHandlerGoesOnlyWhenTheHandler
     EXPECT_EQ(runtime.window(Window::CountdownWindow).liveBuilds, 0) << "and once it returned they went";
     EXPECT_EQ(runtime.periodOf(timer), 0);
     fake = nullptr;
+}
+
+// Each part of a label's look that the program writes is shown at once, whatever is written after it:
+// the run time's label is given the look as the program reads it back.
+TEST(RuntimeCoreLabel, EachPartOfTheLookWrittenAloneIsShownAtOnce)
+{
+    FakeRuntime runtime(WindowLayouts(startup, lined));
+    runtime.OpenWindow(Window::CountdownWindow);
+    const struct {
+        const char* name;
+        Property property;
+        FontField field;
+        std::int32_t value;
+    } writes[] = {
+        {"colour", Property::TextColour, FontField::None, 0x123456},
+        {"size", Property::Font, FontField::Size, 40},
+        {"bold", Property::Font, FontField::Bold, 1},
+        {"italic", Property::Font, FontField::Italic, 1},
+        {"underline", Property::Font, FontField::Underline, 1},
+        {"strike-through", Property::Font, FontField::StrikeOut, 1},
+    };
+    for (const auto& write : writes) {
+        runtime.WriteProperty(line, write.property, write.field, write.value);
+        EXPECT_EQ(LookValue(runtime.control(line).look, write.property, write.field), write.value)
+            << write.name;
+    }
+    runtime.WriteProperty(line, Property::Font, FontField::FaceName, ProgramTextFromUtf8("楷体").c_str());
+    EXPECT_EQ(Utf8FromProgramText(runtime.control(line).look.faceName), "楷体");
 }

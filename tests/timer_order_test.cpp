@@ -74,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
                       WakeUpScript{"TheRefreshsLateTheTicksLater", {{refresh, 2ms}, {tick, 300ms}}}),
     [](const ::testing::TestParamInfo<WakeUpScript>& info) { return info.param.name; });
 
+TEST_F(ThreeSecondCountdown, ATimerWhoseEventAnotherWakeUpDeliveredAsksForItsNextDueTime)
+{
+    ASSERT_EQ(runtime.wakeUpDue(tick), started + 1s);
+    runtime.wakeTimerAt(refresh, started + 1s + 500ms);
+    ASSERT_EQ(shown(), "0时0分2秒") << "the refresh's wake-up delivered the tick it found owed";
+    EXPECT_EQ(runtime.wakeUpDue(tick), started + 2s)
+        << "the tick's wake-up still waits for the second already delivered, and would come for nothing";
+    EXPECT_EQ(runtime.wakeUpDue(refresh), started + 2s);
+}
+
 TEST_F(ThreeSecondCountdown, AStallIsCaughtUpByWhicheverWakeUpComes)
 {
     runtime.wakeTimerAt(refresh, started + 3s + 500ms);

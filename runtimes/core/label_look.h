@@ -37,7 +37,8 @@ bool SetLookValue(LabelLook& look, Property property, FontField field, std::int3
 // room.
 inline constexpr int listedFontSizes[] = {6,  7,  8,  9,  10, 11, 12,  14,  16,  18,  20,  22,  24, 26,
                                           28, 36, 48, 72, 80, 96, 120, 144, 180, 240, 300, 360, 480};
-// The largest size that can be typed: a line taller than most screens.
+// The largest size that can be typed, in every run time: a line taller than most screens. In the
+// look's unit, pixels at 96 DPI; a chooser that sizes in points offers 1500.
 inline constexpr int largestFontSize = 2000;
 
 // The faces that stand in for 黑体 where a system lacks it, best first, in UTF-8: the Hei faces of

@@ -310,6 +310,14 @@ void FakeRuntime::wakeTimerAt(Window id, std::chrono::nanoseconds at)
     woke();
 }
 
+std::optional<std::chrono::nanoseconds> FakeRuntime::wakeUpDue(Window id) const
+{
+    for (const WakeUp* wakeUp : m_wakeUps)
+        if (wakeUp->window == id)
+            return wakeUp->due;
+    return std::nullopt;
+}
+
 void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
 {
     FakeWindow& w = window(id);
@@ -320,11 +328,11 @@ void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
     windowResized(id);
 }
 
-void FakeRuntime::pressOnLabel(ControlRef label, std::int32_t heldKeys)
+void FakeRuntime::pressOnLabel(ControlRef label, std::int32_t heldKeys, bool primaryButton)
 {
     const ControlSpec* bound = row(label);
     ASSERT_TRUE(bound && bound->event == Event::Mouse) << label.control << " raises no mouse event";
-    if (window(label.window).open)
+    if (window(label.window).open && primaryButton)
         deliverMouse(bound->onMouse, 10, 20, heldKeys);
 }
 

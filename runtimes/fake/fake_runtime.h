@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,11 +96,15 @@ public:
     // Wakes the window's timer with the fake's clock at `at`, whatever wait its wake-up last asked for:
     // a toolkit that wakes timers late, early or out of order. The clock never goes back.
     void wakeTimerAt(Window window, std::chrono::nanoseconds at);
+    // When the window's timer last asked to be woken, on the fake's clock; nothing when it asked for no
+    // wake-up or its wake-up came since.
+    std::optional<std::chrono::nanoseconds> wakeUpDue(Window window) const;
     // How much later than asked passTime() wakes each window's timers, as a busy toolkit may.
     std::array<std::chrono::milliseconds, windowCount> wakeUpLateness{};
     std::chrono::nanoseconds now() const { return m_clock.at; }
     void resize(Window window, std::int32_t width, std::int32_t height);
-    void pressOnLabel(ControlRef label, std::int32_t heldKeys = 0);
+    // A press of the primary mouse button reaches the label's handler; of any other button, nothing.
+    void pressOnLabel(ControlRef label, std::int32_t heldKeys = 0, bool primaryButton = true);
     void closeByUser(Window window);
 
     FakeWindow& window(Window window) { return m_windows[IndexOf(window)]; }

@@ -1,6 +1,7 @@
 #include "runtimes/qt/font_dialog.h"
 
 #include "runtimes/qt/font_values.h"
+#include "runtimes/qt/last_frame.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QStringListModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -91,10 +93,12 @@ FontColourDialog::FontColourDialog(const QFont& font, const QColor& colour, QWid
 
 void FontColourDialog::offerLargeSizes()
 {
-    // The chooser keeps its size list and box to itself; they are found by what they hold.
+    // The chooser keeps its size list and box to itself; they are found by what they hold. Its sizes
+    // are points, the look's are pixels.
+    const int largestPoints = largestFontSize * 72 / std::max(1, logicalDpiY());
     for (QLineEdit* edit : m_fonts->findChildren<QLineEdit*>())
         if (qobject_cast<const QIntValidator*>(edit->validator()))
-            edit->setValidator(new QIntValidator(1, largestFontSize, edit));
+            edit->setValidator(new QIntValidator(1, largestPoints, edit));
     for (QListView* list : m_fonts->findChildren<QListView*>()) {
         auto* sizes = qobject_cast<QStringListModel*>(list->model());
         if (!sizes || !isSizeList(list))
@@ -127,6 +131,18 @@ QFont FontColourDialog::chosenFont() const
     return chosen;
 }
 
+void FontColourDialog::done(int result)
+{
+    // A second key before the window has gone changes nothing.
+    if (m_closing)
+        return;
+    m_closing = true;
+    AfterLastFrame(this, [this, result] {
+        m_closing = false;
+        QDialog::done(result);
+    });
+}
+
 void FontColourDialog::chooseColour()
 {
     const QColor chosen = QColorDialog::getColor(m_colour, this, QStringLiteral("颜色"));
@@ -157,5 +173,8 @@ std::optional<LabelLook> FontDialogControl::show(QWidget* window, const LabelLoo
     m_shown = nullptr;
     if (result != QDialog::Accepted)
         return std::nullopt;
-    return LookOf(dialog.chosenFont(), dialog.chosenColour());
+    // The size box takes any number of as many digits as the largest size while it is typed.
+    LabelLook chosen = LookOf(dialog.chosenFont(), dialog.chosenColour());
+    chosen.styles.size = std::min(chosen.styles.size, largestFontSize);
+    return chosen;
 }

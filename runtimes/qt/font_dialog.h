@@ -27,6 +27,10 @@ public:
     QColor chosenColour() const { return m_colour; }
     void setChosenColour(const QColor& colour);
     QFontDialog* chooser() const { return m_fonts; }
+    // Closed with a result, the dialog goes once its window's last frame is answered (last_frame.h).
+    void done(int result) override;
+    // Between the result and the window's going.
+    bool closing() const { return m_closing; }
 
 private:
     void chooseColour();
@@ -37,6 +41,7 @@ private:
     int m_shownStartSize;
     QPushButton* m_colourButton;
     QColor m_colour;
+    bool m_closing = false;
 };
 
 class FontDialogControl : public QtControl {

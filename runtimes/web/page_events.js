@@ -59,10 +59,13 @@ Module['pageEvents'] = (function () {
   // An element's event posted with the pointer's place in it and the keys held: Shift 1, Ctrl 2, Alt 4.
   // A press that came before the program listened (the page's window is there before the program) is
   // posted once now.
+  // A press is the primary button's only, as on the desktop; the others do nothing.
   function listen(element, type, id) {
     if (type === 'click' && typeof countdownPage !== 'undefined' && countdownPage.takePress(element))
       post(id);
     element.addEventListener(type, function (event) {
+      if (type === 'mousedown' && event.button !== 0)
+        return;
       post(id, event.offsetX, event.offsetY,
            (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0));
     });

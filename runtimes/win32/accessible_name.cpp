@@ -4,6 +4,7 @@
 #include "runtimes/win32/system_function.h"
 
 #include <oleacc.h>
+#include <string>
 
 namespace {
 
@@ -40,21 +41,33 @@ IAccPropServices* services()
     return made;
 }
 
+NameAnnotations* replacement = nullptr;
+
 } // namespace
+
+void AnnotateNamesWith(NameAnnotations* annotations)
+{
+    replacement = annotations;
+}
 
 void NameForScreenReaders(HWND box, std::string_view utf8Name)
 {
     if (utf8Name.empty())
         return;
-    if (IAccPropServices* annotations = services())
+    const std::wstring name = WideFromUtf8(utf8Name);
+    if (replacement)
+        replacement->name(box, name.c_str());
+    else if (IAccPropServices* annotations = services())
         annotations->SetHwndPropStr(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, nameProperty,
-                                    WideFromUtf8(utf8Name).c_str());
+                                    name.c_str());
 }
 
 void ForgetScreenReaderName(HWND box)
 {
     MSAAPROPID names[] = {nameProperty};
-    if (IAccPropServices* annotations = services())
+    if (replacement)
+        replacement->forget(box);
+    else if (IAccPropServices* annotations = services())
         annotations->ClearHwndProps(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, names, 1);
 }
 

@@ -79,7 +79,11 @@ std::optional<LabelLook> FontDialogControl::show(const LabelLook& start)
     options.hwndOwner = m_window.handle();
     options.lpLogFont = &font;
     options.rgbColors = ColourFromValue(start.colour);
-    options.Flags = CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_NOVERTFONTS | CF_ENABLEHOOK;
+    options.Flags =
+        CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_NOVERTFONTS | CF_ENABLEHOOK | CF_LIMITSIZE;
+    // The chooser's sizes are points; the look's largest size is in pixels at 96 DPI.
+    options.nSizeMin = 1;
+    options.nSizeMax = largestFontSize * 72 / 96;
     options.lpfnHook = FontDialogHook;
     options.lCustData = reinterpret_cast<LPARAM>(&showing);
 

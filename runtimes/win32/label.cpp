@@ -88,9 +88,8 @@ private:
         case WM_SIZE:
             InvalidateRect(handle, nullptr, FALSE);
             return 0;
+        // The primary button only (the system swaps the buttons for a left hand); the others do nothing.
         case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
             label->m_window.core().deliverMouse(label->m_pressed, static_cast<std::int16_t>(LOWORD(lParam)),
                                                 static_cast<std::int16_t>(HIWORD(lParam)), heldKeys(wParam));
             return 0;

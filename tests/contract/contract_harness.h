@@ -13,6 +13,10 @@
 #include <optional>
 #include <string>
 
+// The mouse's buttons as the user knows them: the primary one (left, unless the system swapped them
+// for a left hand) and the others.
+enum class MouseButton { Primary, Secondary, Middle };
+
 // How the user answers the next font dialog: these effects and this colour are picked in it; the
 // face, style and size are left as the dialog offers them, since the faces differ from system to
 // system.
@@ -46,10 +50,10 @@ public:
     // A dialog that stayed open when its window closed under it, and had to be answered.
     bool dialogOutlivedItsWindow = false;
 
-    // The user clicks the button, and presses the primary mouse button on the label holding these keys
+    // The user clicks the button, and presses a mouse button on the label holding these keys
     // (MouseModifiers); the event may reach its handler only once time passes.
     virtual void click(ControlRef button) = 0;
-    virtual void press(ControlRef label, std::int32_t heldKeys) = 0;
+    virtual void press(ControlRef label, std::int32_t heldKeys, MouseButton pressed) = 0;
 
     // The user closes the window by its frame's close button.
     virtual void closeByUser(Window window) = 0;

@@ -39,7 +39,10 @@ public:
         m_runtime->dialogScripts.push_back(script);
     }
     void click(ControlRef button) override { m_runtime->click(button); }
-    void press(ControlRef label, std::int32_t heldKeys) override { m_runtime->pressOnLabel(label, heldKeys); }
+    void press(ControlRef label, std::int32_t heldKeys, MouseButton pressed) override
+    {
+        m_runtime->pressOnLabel(label, heldKeys, pressed == MouseButton::Primary);
+    }
     void closeByUser(Window window) override { m_runtime->closeByUser(window); }
     void typeInto(ControlRef box, std::string_view utf8) override { m_runtime->type(box, utf8); }
 

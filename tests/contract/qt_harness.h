@@ -57,7 +57,7 @@ public:
             QPointer<FontColourDialog> alive = dialog;
             if (answer.windowClosesFirst) {
                 m_runtime->CloseWindow(Window::CountdownWindow);
-                if (!alive || !alive->isVisible())
+                if (!alive || !alive->isVisible() || alive->closing())
                     return;
                 dialogOutlivedItsWindow = true;
             }
@@ -78,14 +78,18 @@ public:
         if (auto* widget = qobject_cast<QWidget*>(m_runtime->control(button)))
             QTest::mouseClick(widget, Qt::LeftButton);
     }
-    void press(ControlRef label, std::int32_t heldKeys) override
+    void press(ControlRef label, std::int32_t heldKeys, MouseButton pressed) override
     {
         Qt::KeyboardModifiers held;
         held.setFlag(Qt::ShiftModifier, (heldKeys & ShiftHeld) != 0);
         held.setFlag(Qt::ControlModifier, (heldKeys & ControlHeld) != 0);
         held.setFlag(Qt::AltModifier, (heldKeys & AltHeld) != 0);
         if (auto* widget = qobject_cast<QWidget*>(m_runtime->control(label)))
-            QTest::mouseClick(widget, Qt::LeftButton, held, QPoint(10, 10));
+            QTest::mouseClick(widget,
+                              pressed == MouseButton::Primary     ? Qt::LeftButton
+                              : pressed == MouseButton::Secondary ? Qt::RightButton
+                                                                  : Qt::MiddleButton,
+                              held, QPoint(10, 10));
     }
     void closeByUser(Window window) override
     {

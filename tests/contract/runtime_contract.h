@@ -421,14 +421,29 @@ TYPED_TEST_P(RuntimeContract, AClickAndAPressReachTheirHandlersWithTheKeysHeld)
     EXPECT_TRUE(this->passTimeUntil([] { return seen.clicks >= 1; }))
         << "the click did not reach its handler";
 
-    this->harness.press(second::label, ShiftHeld | ControlHeld);
+    this->harness.press(second::label, ShiftHeld | ControlHeld, MouseButton::Primary);
     ASSERT_TRUE(this->passTimeUntil([] { return seen.presses >= 1; }))
         << "the press did not reach its handler";
     EXPECT_EQ(seen.heldKeys, ShiftHeld | ControlHeld);
-    this->harness.press(second::label, 0);
+    this->harness.press(second::label, 0, MouseButton::Primary);
     ASSERT_TRUE(this->passTimeUntil([] { return seen.presses >= 2; }));
     EXPECT_EQ(seen.heldKeys, 0);
     EXPECT_EQ(seen.clicks, 1);
+}
+
+TYPED_TEST_P(RuntimeContract, OnlyThePrimaryButtonReachesThePressHandler)
+{
+    this->runtime->OpenWindow(Window::CountdownWindow);
+    for (MouseButton other : {MouseButton::Secondary, MouseButton::Middle}) {
+        this->harness.press(second::label, 0, other);
+        this->harness.passTime(300ms);
+        EXPECT_EQ(seen.presses, 0) << "button " << static_cast<int>(other) << " reached the handler";
+    }
+    // The primary button's press comes after theirs, so that any of theirs has come by then.
+    this->harness.press(second::label, 0, MouseButton::Primary);
+    ASSERT_TRUE(this->passTimeUntil([] { return seen.presses >= 1; })) << "the primary button's press";
+    this->harness.passTime(300ms);
+    EXPECT_EQ(seen.presses, 1);
 }
 
 TYPED_TEST_P(RuntimeContract, NumbersReadAsTheUserMeansThem)
@@ -592,8 +607,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     ATimerFiresAtItsPeriodAndStopsAtZero, WritingThePeriodAgainRestartsTheInterval, AClosedWindowsTimerIsGone,
     TimersOfOnePeriodFireInTheOrderTheyWereStartedInEveryPeriod, TheDialogsResultsChangeOnlyWhenItIsConfirmed,
     ADialogOpenWhenItsWindowClosesIsCancelled, ALabelsLookAndSizeReadBackAsWritten,
-    AClickAndAPressReachTheirHandlersWithTheKeysHeld, NumbersReadAsTheUserMeansThem,
-    WhatTheUserTypesReadsBackAsItsBytes, CharactersOutsideGbkSurviveTheRoundTrip,
-    EveryTextHandedOutIsAFreshBlockOfTheCallers, FullScreenFillsTheScreenAndReportsTheSize,
-    ABoxTakesWhatReadsAsANumberAndRefusesTheRest, ANewWindowIsCreatedBeforeItsFirstSizeChange,
-    TheSizeHandlerSeesWhatTheCreationHandlerAskedFor);
+    AClickAndAPressReachTheirHandlersWithTheKeysHeld, OnlyThePrimaryButtonReachesThePressHandler,
+    NumbersReadAsTheUserMeansThem, WhatTheUserTypesReadsBackAsItsBytes,
+    CharactersOutsideGbkSurviveTheRoundTrip, EveryTextHandedOutIsAFreshBlockOfTheCallers,
+    FullScreenFillsTheScreenAndReportsTheSize, ABoxTakesWhatReadsAsANumberAndRefusesTheRest,
+    ANewWindowIsCreatedBeforeItsFirstSizeChange, TheSizeHandlerSeesWhatTheCreationHandlerAskedFor);

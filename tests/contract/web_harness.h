@@ -68,11 +68,12 @@ EM_JS(void, answerNextFontDialog, (int confirm, int colour, int underline, int s
     });
     observer.observe(document.body, {childList: true, subtree: true, attributes: true});
 });
-// A press of the primary button on the element, with these keys held.
-EM_JS(void, pressOnElement, (emscripten::EM_VAL handle, int shift, int control, int alt), {
+// A press of a mouse button (0 the primary, 1 the middle, 2 the secondary) on the element, with these
+// keys held.
+EM_JS(void, pressOnElement, (emscripten::EM_VAL handle, int button, int shift, int control, int alt), {
     var element = Emval.toValue(handle);
     var box = element.getBoundingClientRect();
-    element.dispatchEvent(new MouseEvent('mousedown', {bubbles: true, cancelable: true, button: 0,
+    element.dispatchEvent(new MouseEvent('mousedown', {bubbles: true, cancelable: true, button: button,
                                                        clientX: box.left + 10, clientY: box.top + 10,
                                                        shiftKey: !!shift, ctrlKey: !!control, altKey: !!alt}));
 });
@@ -135,11 +136,12 @@ public:
         if (!element.isNull())
             element.call<void>("click");
     }
-    void press(ControlRef label, std::int32_t heldKeys) override
+    void press(ControlRef label, std::int32_t heldKeys, MouseButton pressed) override
     {
         emscripten::val element = this->element(label);
+        const int button = pressed == MouseButton::Primary ? 0 : pressed == MouseButton::Middle ? 1 : 2;
         if (!element.isNull())
-            pressOnElement(element.as_handle(), heldKeys & ShiftHeld, heldKeys & ControlHeld,
+            pressOnElement(element.as_handle(), button, heldKeys & ShiftHeld, heldKeys & ControlHeld,
                            heldKeys & AltHeld);
     }
     void closeByUser(Window window) override

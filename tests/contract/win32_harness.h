@@ -99,14 +99,23 @@ public:
     }
     // The press as the label's window receives it; Alt is not in the message, but in the keyboard's
     // state, which a test cannot set.
-    void press(ControlRef label, std::int32_t heldKeys) override
+    void press(ControlRef label, std::int32_t heldKeys, MouseButton pressed) override
     {
         const HWND handle = m_runtime->handle(label);
         if (!handle)
             return;
         const WPARAM held = (heldKeys & ShiftHeld ? MK_SHIFT : 0) | (heldKeys & ControlHeld ? MK_CONTROL : 0);
-        SendMessageW(handle, WM_LBUTTONDOWN, held | MK_LBUTTON, MAKELPARAM(10, 10));
-        SendMessageW(handle, WM_LBUTTONUP, held, MAKELPARAM(10, 10));
+        // The system has already swapped the buttons for a left hand: the primary one is the left one.
+        struct Messages {
+            UINT down, up;
+            WPARAM button;
+        };
+        const Messages messages =
+            pressed == MouseButton::Primary     ? Messages{WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON}
+            : pressed == MouseButton::Secondary ? Messages{WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON}
+                                                : Messages{WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON};
+        SendMessageW(handle, messages.down, held | messages.button, MAKELPARAM(10, 10));
+        SendMessageW(handle, messages.up, held, MAKELPARAM(10, 10));
     }
 
     void closeByUser(Window window) override

@@ -13,11 +13,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cwchar>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 #include <windows.h>
 
@@ -259,6 +262,97 @@ TEST_F(ScreenReaderNames, EveryBoxOfTheSettingsWindowHasItsRowsName)
             << "Wine's oleacc keeps no annotation (SetHwndPropStr is a stub) and gives an edit box no "
                "accessible object, so "
             << unreadable << " names could not be read back; Narrator on Windows reads them";
+}
+
+// The annotations in the system service's place, as they are asked for: Wine's service keeps none, so
+// this is what shows on any system that every box is named, and its name taken back when it goes.
+class RecordedNames : public NameAnnotations {
+public:
+    void name(HWND box, const wchar_t* name) override { named.emplace_back(box, Utf8FromWide(name)); }
+    void forget(HWND box) override { forgotten.push_back(box); }
+
+    std::vector<std::pair<HWND, std::string>> named;
+    std::vector<HWND> forgotten;
+};
+
+class NamesRecorded : public ProgramOnWin32 {
+protected:
+    // Before the program starts, so that its first window's boxes are named here.
+    NamesRecorded() { AnnotateNamesWith(&recorded); }
+    ~NamesRecorded() override { AnnotateNamesWith(nullptr); }
+
+    RecordedNames recorded;
+};
+
+TEST_F(NamesRecorded, EveryBoxIsNamedOnceByItsRowAndTheNameIsTakenBackWithIt)
+{
+    std::vector<std::pair<HWND, std::string>> boxes;
+    for (const ControlSpec& row : SettingsWindowLayout.controls)
+        if (row.kind == ControlKind::NumberBox || row.kind == ControlKind::TextEdit)
+            boxes.emplace_back(runtime().handle({Window::SettingsWindow, row.name}), row.accessibleName);
+    ASSERT_EQ(boxes.size(), 6u) << "three number boxes and three text boxes";
+    EXPECT_TRUE(std::ranges::is_permutation(recorded.named, boxes))
+        << recorded.named.size() << " names given";
+
+    runtime().CloseWindow(Window::SettingsWindow);
+    std::vector<HWND> handles;
+    for (const auto& box : boxes)
+        handles.push_back(box.first);
+    EXPECT_TRUE(std::ranges::is_permutation(recorded.forgotten, handles))
+        << recorded.forgotten.size() << " names taken back";
+}
+
+// The window's pixels as drawn on the screen now, read back from its device context.
+std::vector<std::uint32_t> pixelsOf(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    const HDC screen = GetDC(window);
+    const HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom; // top down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ before = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(client.right) * client.bottom);
+    SelectObject(memory, before);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return pixels;
+}
+
+TEST_F(ProgramOnWin32, TheLineIsDrawnAgainForEachNewCaption)
+{
+    ASSERT_NO_FATAL_FAILURE(startCountdown("100"));
+    const HWND line = runtime().handle(Countdown::透明标签1);
+    const auto caption = [line] {
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(line)) + 1, L'\0');
+        text.resize(
+            static_cast<std::size_t>(GetWindowTextW(line, text.data(), static_cast<int>(text.size()))));
+        return text;
+    };
+    // A caption that has been shown a while, all of its paint done...
+    std::wstring shown = caption();
+    ASSERT_TRUE(pumpUntil([&] { return caption() != shown; }, 10s)) << "the line did not change";
+    shown = caption();
+    UpdateWindow(line);
+    settle();
+    const std::vector<std::uint32_t> drawn = pixelsOf(line);
+    ASSERT_FALSE(drawn.empty());
+    // ...and the next one, which must be drawn in its place.
+    ASSERT_TRUE(pumpUntil([&] { return caption() != shown; }, 10s)) << "the line did not change";
+    UpdateWindow(line);
+    settle();
+    EXPECT_NE(pixelsOf(line), drawn) << "the line still shows " << Utf8FromWide(shown);
 }
 
 // The captions of the settings window at a classroom's scales, in the system's UI font set to each CJK

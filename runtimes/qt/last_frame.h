@@ -1,0 +1,15 @@
+#pragma once
+// Taking a window down once the compositor has answered its last frame. On Wayland, Qt 6.4's client
+// takes a hidden window's surface down on the main thread while its own event thread may be answering
+// that surface's last frame, and the two free the same object (Qt fixed it in later releases): a window
+// hidden just after it drew, as a dialog closed by a key is, could take the program down. Waiting for
+// the answer first leaves nothing for the event thread to free.
+
+#include <functional>
+
+class QWidget;
+
+// Runs `then` once the widget's window has no frame waiting for the compositor's answer: at once where
+// the platform has no such answer to wait for, and after a second at most where the compositor does
+// not answer (a window it does not draw).
+void AfterLastFrame(QWidget* window, std::function<void()> then);
