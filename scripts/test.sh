@@ -8,8 +8,15 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh test
 jobs=$(nproc)
 
+# Each clang-format release lays some lines out a little differently; the tree is laid out by the one
+# named here, and another release's opinion is not a fault of the tree.
+layout_release=14
 echo "== layout: every C++ file as the committed .clang-format lays it out"
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+if [ "$(clang-format --version | sed -n 's/.*version \([0-9]*\).*/\1/p')" = "$layout_release" ]; then
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+else
+    echo "   skipped: the tree is laid out by clang-format $layout_release, and this is $(clang-format --version)"
+fi
 
 echo "== building in build-test/ (a few minutes the first time)…"
 cmake -S . -B build-test -DCOUNTDOWN_WERROR=ON -DCOUNTDOWN_TESTS=ON -DCOUNTDOWN_BENCHMARKS=ON >/dev/null

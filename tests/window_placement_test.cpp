@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-void PrintTo(const ScreenRect& rect, std::ostream* out)
+void PrintTo(const Rect& rect, std::ostream* out)
 {
     *out << rect.width << "x" << rect.height << " at " << rect.left << "," << rect.top;
 }
@@ -15,10 +15,10 @@ void PrintTo(const ScreenRect& rect, std::ostream* out)
 namespace {
 
 // The countdown window's table rectangle, and the settings window's size.
-constexpr ScreenRect stored{50, 50, 380, 365};
+constexpr Rect stored{50, 50, 380, 365};
 constexpr int settingsWidth = 271, settingsHeight = 525;
 
-ScreenRect settingsAt(int left, int top)
+Rect settingsAt(int left, int top)
 {
     return {left, top, settingsWidth, settingsHeight};
 }
@@ -32,10 +32,10 @@ ScreenArea screen(int left, int top, int width, int height, int panel = 0)
 struct Case {
     const char* name;
     std::vector<ScreenArea> screens; // the primary first
-    ScreenRect anchor;               // the settings window, or the window whose screen went
-    ScreenRect stored;
+    Rect anchor;                     // the settings window, or the window whose screen went
+    Rect stored;
     std::size_t screen;
-    ScreenRect placed;
+    Rect placed;
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -152,7 +152,7 @@ TEST_P(PlaceWindowTest, OpensOnTheAnchorsScreenInsideItsAvailableArea)
     EXPECT_EQ(placed.rect, c.placed);
     if (!c.screens.empty()) {
         // Never off-screen, whatever the row.
-        const ScreenRect area = c.screens[placed.screen].available;
+        const Rect area = c.screens[placed.screen].available;
         EXPECT_EQ(FitInside(placed.rect, area), placed.rect) << "the window reaches outside its screen";
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-ScreenRect fromQt(const QRect& rect)
+Rect fromQt(const QRect& rect)
 {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
@@ -31,7 +31,7 @@ std::vector<ScreenArea> areasOf(const QList<QScreen*>& screens)
     return areas;
 }
 
-void putOn(QWidget& window, QScreen* screen, ScreenRect rect)
+void putOn(QWidget& window, QScreen* screen, Rect rect)
 {
     window.setScreen(screen);
     if (rect.width < window.width() || rect.height < window.height())
@@ -39,7 +39,7 @@ void putOn(QWidget& window, QScreen* screen, ScreenRect rect)
     window.move(rect.left, rect.top);
 }
 
-using Placement = WindowPlacement (*)(std::span<const ScreenArea>, ScreenRect, ScreenRect);
+using Placement = WindowPlacement (*)(std::span<const ScreenArea>, Rect, Rect);
 
 void placeBy(Placement placement, QWidget& window, const QWidget& anchor, Rect stored)
 {
@@ -98,7 +98,7 @@ void ScreenFollower::screenRemoved(QScreen* removed)
     const QRect from = wasMaximised ? m_window.normalGeometry() : m_window.frameGeometry();
     const QRect area = removed->availableGeometry();
     const QSize size = wasMaximised ? from.size() : m_window.size();
-    const ScreenRect kept{from.x() - area.x(), from.y() - area.y(), size.width(), size.height()};
+    const Rect kept{from.x() - area.x(), from.y() - area.y(), size.width(), size.height()};
     const WindowPlacement placed = PlaceWindow(areasOf(remaining), fromQt(from), kept);
     if (wasMaximised)
         m_window.setWindowState(m_window.windowState() & ~Qt::WindowMaximized);

@@ -23,8 +23,8 @@ inline emscripten::val CreateElement(const char* tag, const char* className = nu
 // (countdown.html carries its start-up window, written at build time by this same code), or a new one.
 // An element taken from the page stays as the user left it: with what was typed and ticked in it, its
 // focus and an input method's unfinished text.
-inline emscripten::val TakeOrCreate(const emscripten::val& parent, const std::string& selector, const char* tag,
-                                    const char* className = nullptr)
+inline emscripten::val TakeOrCreate(const emscripten::val& parent, const std::string& selector,
+                                    const char* tag, const char* className = nullptr)
 {
     emscripten::val found = parent.call<emscripten::val>("querySelector", selector);
     return found.isNull() ? CreateElement(tag, className) : found;

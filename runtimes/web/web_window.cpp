@@ -44,7 +44,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t* countdownScreensBuffer(std::size_t
 extern "C" EMSCRIPTEN_KEEPALIVE int countdownAudienceScreen(const std::int32_t* numbers, std::size_t screens)
 {
     const auto rectAt = [numbers](std::size_t first) {
-        return ScreenRect{numbers[first], numbers[first + 1], numbers[first + 2], numbers[first + 3]};
+        return Rect{numbers[first], numbers[first + 1], numbers[first + 2], numbers[first + 3]};
     };
     std::vector<ScreenArea> areas;
     for (std::size_t i = 0; i < screens; ++i)
@@ -60,7 +60,8 @@ WebWindow::WebWindow(RuntimeCore& core, Window window, const WindowLayout& layou
         layout.caption.empty() ? layout.presentation.untitledTitle : layout.caption;
     val area = WindowsArea();
     // The window that the page already holds is taken as it is, shown; a new one is built hidden.
-    m_panel = TakeOrCreate(area, "section.panel[aria-label=\"" + std::string(caption) + "\"]", "section", "panel");
+    m_panel =
+        TakeOrCreate(area, "section.panel[aria-label=\"" + std::string(caption) + "\"]", "section", "panel");
     if (!InPlace(m_panel))
         m_panel.set("hidden", true);
     m_panel.call<void>("setAttribute", std::string("aria-label"), std::string(caption));

@@ -18,7 +18,7 @@ constexpr UINT_PTR idleTimer = 1;
 
 int awakeHolders = 0;
 
-ScreenRect rectOf(const RECT& rect)
+Rect rectOf(const RECT& rect)
 {
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
@@ -39,7 +39,7 @@ BOOL CALLBACK noteMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
     return TRUE;
 }
 
-UINT dpiAt(const ScreenRect& screen)
+UINT dpiAt(const Rect& screen)
 {
     using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     static const auto getDpiForMonitor = [] {
@@ -55,7 +55,7 @@ UINT dpiAt(const ScreenRect& screen)
     return DpiOf(nullptr);
 }
 
-using ScreenChoice = std::size_t (*)(std::span<const ScreenArea>, ScreenRect);
+using ScreenChoice = std::size_t (*)(std::span<const ScreenArea>, Rect);
 
 // On the screen `choose` picks beside the start-up window, at the stored offset from its available
 // area. Screens are in the desktop's pixels; the stored place and size are in 96-DPI pixels of the screen.
@@ -71,10 +71,10 @@ void placeBeside(ScreenChoice choose, HWND window, const WindowLayout& layout, H
     const UINT dpi = dpiAt(screen.available);
     RECT outer{};
     GetWindowRect(window, &outer);
-    const ScreenRect wanted{screen.available.left + Scaled(layout.rect.left, dpi),
-                            screen.available.top + Scaled(layout.rect.top, dpi), outer.right - outer.left,
-                            outer.bottom - outer.top};
-    const ScreenRect placed = FitInside(wanted, screen.available);
+    const Rect wanted{screen.available.left + Scaled(layout.rect.left, dpi),
+                      screen.available.top + Scaled(layout.rect.top, dpi), outer.right - outer.left,
+                      outer.bottom - outer.top};
+    const Rect placed = FitInside(wanted, screen.available);
     SetWindowPos(window, nullptr, placed.left, placed.top, placed.width, placed.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -43,10 +43,22 @@ TEST(PageNumberRule, TypedTexts)
         std::u16string text;
         bool taken;
     } cases[] = {
-        {u"", true},          {u"12", true},           {u" \t12\u3000", true}, {u"\u00A0+7", true},
-        {u"－１２", true},    {u"\u3000１２\u3000", true}, {u"-", true},        {u"--3", false},
-        {u"1 2", false},      {u"4.5", false},         {u"1a", false},         {u"\U00020BB7", false},
-        {u"1\U0001F600", false}, {u"\xD800", false},   {u"+-1", false},        {u"12-", false},
+        {u"", true},
+        {u"12", true},
+        {u" \t12\u3000", true},
+        {u"\u00A0+7", true},
+        {u"－１２", true},
+        {u"\u3000１２\u3000", true},
+        {u"-", true},
+        {u"--3", false},
+        {u"1 2", false},
+        {u"4.5", false},
+        {u"1a", false},
+        {u"\U00020BB7", false},
+        {u"1\U0001F600", false},
+        {u"\xD800", false},
+        {u"+-1", false},
+        {u"12-", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(programTakes(c.text), c.taken) << "the program's rule changed; this table follows it";

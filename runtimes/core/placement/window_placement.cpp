@@ -5,7 +5,7 @@
 
 namespace {
 
-std::int64_t overlapArea(ScreenRect a, ScreenRect b)
+std::int64_t overlapArea(Rect a, Rect b)
 {
     const std::int64_t width = std::min(a.right(), b.right()) - std::max(a.left, b.left);
     const std::int64_t height = std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top);
@@ -13,28 +13,28 @@ std::int64_t overlapArea(ScreenRect a, ScreenRect b)
 }
 
 // Squared distance from a point to the nearest point of the rectangle, 0 inside it.
-std::int64_t distanceSquared(ScreenRect rect, std::int64_t x, std::int64_t y)
+std::int64_t distanceSquared(Rect rect, std::int64_t x, std::int64_t y)
 {
     const std::int64_t dx = std::max<std::int64_t>({rect.left - x, 0, x - (rect.right() - 1)});
     const std::int64_t dy = std::max<std::int64_t>({rect.top - y, 0, y - (rect.bottom() - 1)});
     return dx * dx + dy * dy;
 }
 
-std::int64_t areaOf(ScreenRect rect)
+std::int64_t areaOf(Rect rect)
 {
     return std::int64_t{rect.width} * rect.height;
 }
 
-WindowPlacement placeOn(std::span<const ScreenArea> screens, std::size_t screen, ScreenRect stored)
+WindowPlacement placeOn(std::span<const ScreenArea> screens, std::size_t screen, Rect stored)
 {
-    const ScreenRect area = screens[screen].available;
-    const ScreenRect wanted{area.left + stored.left, area.top + stored.top, stored.width, stored.height};
+    const Rect area = screens[screen].available;
+    const Rect wanted{area.left + stored.left, area.top + stored.top, stored.width, stored.height};
     return {screen, FitInside(wanted, area)};
 }
 
 } // namespace
 
-std::size_t ScreenHolding(std::span<const ScreenArea> screens, ScreenRect anchor)
+std::size_t ScreenHolding(std::span<const ScreenArea> screens, Rect anchor)
 {
     std::size_t best = 0;
     std::int64_t bestOverlap = 0;
@@ -62,7 +62,7 @@ std::size_t ScreenHolding(std::span<const ScreenArea> screens, ScreenRect anchor
     return best;
 }
 
-ScreenRect FitInside(ScreenRect rect, ScreenRect area)
+Rect FitInside(Rect rect, Rect area)
 {
     rect.width = std::min(rect.width, area.width);
     rect.height = std::min(rect.height, area.height);
@@ -71,14 +71,14 @@ ScreenRect FitInside(ScreenRect rect, ScreenRect area)
     return rect;
 }
 
-WindowPlacement PlaceWindow(std::span<const ScreenArea> screens, ScreenRect anchor, ScreenRect stored)
+WindowPlacement PlaceWindow(std::span<const ScreenArea> screens, Rect anchor, Rect stored)
 {
     if (screens.empty())
         return {0, stored};
     return placeOn(screens, ScreenHolding(screens, anchor), stored);
 }
 
-std::size_t AudienceScreen(std::span<const ScreenArea> screens, ScreenRect anchor)
+std::size_t AudienceScreen(std::span<const ScreenArea> screens, Rect anchor)
 {
     if (screens.empty())
         return 0;
@@ -96,7 +96,7 @@ std::size_t AudienceScreen(std::span<const ScreenArea> screens, ScreenRect ancho
     return best;
 }
 
-WindowPlacement PlaceForAudience(std::span<const ScreenArea> screens, ScreenRect anchor, ScreenRect stored)
+WindowPlacement PlaceForAudience(std::span<const ScreenArea> screens, Rect anchor, Rect stored)
 {
     if (screens.empty())
         return {0, stored};
