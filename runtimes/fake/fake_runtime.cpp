@@ -312,7 +312,7 @@ void FakeRuntime::wakeTimerAt(Window id, std::chrono::nanoseconds at)
 
 std::optional<std::chrono::nanoseconds> FakeRuntime::wakeUpDue(Window id) const
 {
-    for (const WakeUp* wakeUp : m_wakeUps)
+    for (const FakeTimerWakeUp* wakeUp : m_wakeUps)
         if (wakeUp->window == id)
             return wakeUp->due;
     return std::nullopt;
