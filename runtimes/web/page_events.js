@@ -56,10 +56,9 @@ Module['pageEvents'] = (function () {
     document.addEventListener('resume', wakeAll);
   }
 
-  // An element's event posted with the pointer's place in it and the keys held: Shift 1, Ctrl 2, Alt 4.
-  // A press that came before the program listened (the page's window is there before the program) is
-  // posted once now.
-  // A press is the primary button's only, as on the desktop; the others do nothing.
+  // An element's event posted with the pointer's place in it and the keys held: Shift 1, Ctrl 2, Alt 4;
+  // a press is the primary button's only, as on the desktop. A click that came before the program
+  // listened (the page's window is there before the program) is posted once now.
   function listen(element, type, id) {
     if (type === 'click' && typeof countdownPage !== 'undefined' && countdownPage.takePress(element))
       post(id);
