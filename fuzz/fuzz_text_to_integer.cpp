@@ -1,8 +1,8 @@
 // Any bytes through the Qt run time's TextToInteger: always a number, and the number a plain decimal
 // rendering of it gives back.
 
-#include "program/engine/number_text.h"
 #include "program/program_windows.h"
+#include "runtimes/core/number_text.h"
 #include "runtimes/qt/qt_window_runtime.h"
 
 #include <QCoreApplication>

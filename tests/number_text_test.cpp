@@ -1,4 +1,4 @@
-#include "program/engine/number_text.h"
+#include "runtimes/core/number_text.h"
 
 #include <gtest/gtest.h>
 #include <limits>

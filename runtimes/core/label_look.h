@@ -43,7 +43,10 @@ inline constexpr int largestFontSize = 2000;
 
 // The faces that stand in for 黑体 where a system lacks it, best first, in UTF-8: the Hei faces of
 // Windows, macOS and Linux, then a Song face as the last CJK one. Each run time asks its toolkit which
-// of them exists and draws the face asked for, else the first of these that it has.
+// of them exists and draws the face asked for, else the first of these that it has. One order serves
+// every run time, so that on one machine they all draw the same face: under Wine the Windows program
+// sees the Linux desktop's faces and draws Noto Sans CJK SC there, as Qt and the browser do, the face
+// that the desktop itself draws Chinese in, before the older WenQuanYi faces.
 inline constexpr std::string_view heiStandIns[] = {"黑体",
                                                    "SimHei",
                                                    "Microsoft YaHei",

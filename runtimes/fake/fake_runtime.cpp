@@ -1,6 +1,6 @@
 #include "runtimes/fake/fake_runtime.h"
 
-#include "program/engine/number_text.h"
+#include "runtimes/core/number_text.h"
 
 #include <algorithm>
 #include <cstring>
