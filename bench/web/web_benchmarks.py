@@ -11,7 +11,10 @@ Not a test: run it by hand (see docs/PERFORMANCE.md).
 - While counting: the whole browser's CPU time (every process the driver started, the driver itself
   left out) over a span of seconds, countdown.html running a countdown against a hand-written page that
   rebuilds the same line in the same panel once a second in plain script, beside the same settings
-  window; the two alternated, each measured twice.
+  window; the two alternated, each measured twice. Both are started by the same hand: the boxes typed
+  into and 设置 pressed with the pointer, which the hand-written page ignores. A pointer resting over
+  a page costs Chromium's renderer as much as the line itself (it looks again at what lies under the
+  pointer after every change of layout), so a page never pointed at is no yardstick.
 - One tick plus one refresh on the browser's run time, and with --native the same on the fake run time
   on the desktop.
 
@@ -175,7 +178,7 @@ def main():
                 if options.cpu_seconds:
                     cpu = {'countdown.html': [], 'hand-written': []}
                     for round_ in range(2):
-                        order = [('countdown.html', page, start_countdown), ('hand-written', counting_floor, lambda b: None)]
+                        order = [('countdown.html', page, start_countdown), ('hand-written', counting_floor, start_countdown)]
                         if round_ % 2:
                             order.reverse()
                         for name, path, start in order:
