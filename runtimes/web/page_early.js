@@ -132,9 +132,9 @@ var countdownPage = (function () {
   // The program's script and its WebAssembly wait in the page as text (type text/plain), compressed
   // (deflate, in base64), and run once the first frame is painted: the fewer bytes the page holds, the
   // sooner the browser has read the whole document, and WebKit paints a document with as little text as
-  // this window only once it has. The browser's own base64 decoder and DecompressionStream unpack them;
-  // the WebAssembly is handed to the program's script, which compiles it as it runs. A hidden page
-  // paints no frames, so there it runs at once.
+  // this window only once it has. The browser's own base64 decoder and DecompressionStream unpack them,
+  // beginning as soon as the document is read; the WebAssembly is handed to the program's script, which
+  // compiles it as it runs. A hidden page paints no frames, so there it runs at once.
   function unpacked(held) {
     var bytes;
     if (Uint8Array.fromBase64) {
@@ -151,14 +151,24 @@ var countdownPage = (function () {
     writer.close();
     return new Response(inflating.readable);
   }
-  function startProgram() {
+  var unpacking = null;
+  function unpackProgram() {
     var held = document.getElementById('countdown-program');
     var heldWasm = document.getElementById('countdown-webassembly');
-    if (!held || !heldWasm)
+    if (!unpacking && held && heldWasm) {
+      held.remove();
+      heldWasm.remove();
+      unpacking = Promise.all([unpacked(held).text(), unpacked(heldWasm).arrayBuffer()]);
+    }
+    return unpacking;
+  }
+  var started = false;
+  function startProgram() {
+    var program = unpackProgram();
+    if (!program || started)
       return;
-    held.remove();
-    heldWasm.remove();
-    Promise.all([unpacked(held).text(), unpacked(heldWasm).arrayBuffer()]).then(function (parts) {
+    started = true;
+    program.then(function (parts) {
       window.Module = window.Module || {};
       Module.wasmBinary = parts[1];
       var script = document.createElement('script');
@@ -167,6 +177,7 @@ var countdownPage = (function () {
     });
   }
   function afterFirstFrame() {
+    unpackProgram();
     if (document.hidden)
       setTimeout(startProgram, 0);
     else
