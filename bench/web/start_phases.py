@@ -4,9 +4,10 @@ by hand (see docs/PERFORMANCE.md).
 
   to the head           the browser's own start, until the page's first script runs (the hand-written
                         page has the same)
-  to the program        the page's style and the body up to the program's script
-  program script        reading the inlined script (tokenising, parsing) and running its top level,
-                        which decodes the inlined WebAssembly and compiles and instantiates it
+  to the program        the page's style and the body up to the page's first script
+  program script        from there to the program instantiated: the first script, the rest of the
+                        document read, the first frame, the program's script and WebAssembly unpacked,
+                        the script run, its WebAssembly compiled and instantiated
     of which compiling  the same WebAssembly compiled alone in the same page (new WebAssembly.Module)
   settings window       from the instantiated program to the window ready for input (main, the
                         window built from its table, the first box focused)
@@ -15,8 +16,8 @@ by hand (see docs/PERFORMANCE.md).
 Usage: start_phases.py BUILD_WEB [--engines chromium,firefox,webkit] [--rounds 15]"""
 
 import argparse
+import base64
 import pathlib
-import re
 import statistics
 import sys
 import tempfile
@@ -44,7 +45,7 @@ def main():
     arguments.add_argument('--rounds', type=int, default=15)
     options = arguments.parse_args()
     html = (options.build.resolve() / 'runtimes' / 'web' / 'countdown.html').read_text(encoding='utf-8')
-    wasm = re.search(r'data:application/octet-stream;base64,([A-Za-z0-9+/=]+)', html).group(1)
+    wasm = base64.b64encode((options.build.resolve() / 'runtimes' / 'web' / 'countdown.wasm').read_bytes()).decode()
     marked = html.replace('<head>', '<head>\n' + HEAD, 1)
     body = marked.index('<body>')
     program = marked.index('<script>', body)

@@ -1,12 +1,14 @@
-"""Writes the page around the built script: countdown.html with the script (and its WebAssembly, which
-the script carries) inlined, or a page that loads the script from beside it. Either carries the start-up
+"""Writes the page around the built script: countdown.html with the script and its WebAssembly inlined,
+compressed, or a page that loads the script from beside it. Either carries the start-up
 window's markup (written by page_markup.cpp) and the page's first script (page_early.js), so that the
 window is painted and takes input before the program's script runs. Emscripten's own HTML output fails
 in its minifier, so the page comes from this template.
-Usage: make_page.py TEMPLATE STYLE WINDOW EARLY OUTPUT [--inline SCRIPT | --beside SCRIPT_NAME]"""
+Usage: make_page.py TEMPLATE STYLE WINDOW EARLY OUTPUT [--inline SCRIPT WASM | --beside SCRIPT_NAME]"""
 
+import base64
 import pathlib
 import sys
+import zlib
 
 
 def without_comments(script):
@@ -14,12 +16,19 @@ def without_comments(script):
     return '\n'.join(line for line in script.split('\n') if not line.lstrip().startswith('//'))
 
 
+def held(element_id, path):
+    """A file held in the page as text until the page's first frame is painted, when the first script
+    unpacks and runs it: raw deflate (the browser's DecompressionStream('deflate-raw') inflates it), in
+    base64, which needs no escaping inside a script element."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
+    packed = packer.compress(pathlib.Path(path).read_bytes()) + packer.flush()
+    return f'<script type="text/plain" id="{element_id}">' + base64.b64encode(packed).decode('ascii') + '</script>'
+
+
 def main():
     template, style, window, early, output, how, script = sys.argv[1:8]
     if how == '--inline':
-        # Held as text until the page's first frame is painted; the first script then runs it.
-        code = pathlib.Path(script).read_text(encoding='utf-8').replace('</script', '<\\/script')
-        tag = '<script type="text/plain" id="countdown-program">' + code + '</script>'
+        tag = held('countdown-program', script) + '\n' + held('countdown-webassembly', sys.argv[8])
     else:
         tag = f'<script src="{script}" defer></script>'
     read = lambda path: pathlib.Path(path).read_text(encoding='utf-8').rstrip('\n')

@@ -129,19 +129,55 @@ var countdownPage = (function () {
     performance.mark('page-ready');
   }
 
-  // The program's script waits in the page as text (type text/plain) and runs once the first frame is
-  // painted: reading and compiling it takes longer than the rest of the page's start. A hidden page
-  // paints no frames, so there it runs at once.
-  function startProgram() {
+  // The program's script and its WebAssembly wait in the page as text (type text/plain), compressed
+  // (deflate, in base64), and run once the first frame is painted: the fewer bytes the page holds, the
+  // sooner the browser has read the whole document, and WebKit paints a document with as little text as
+  // this window only once it has. The browser's own base64 decoder and DecompressionStream unpack them,
+  // beginning as soon as the document is read; the WebAssembly is handed to the program's script, which
+  // compiles it as it runs. A hidden page paints no frames, so there it runs at once.
+  function unpacked(held) {
+    var bytes;
+    if (Uint8Array.fromBase64) {
+      bytes = Uint8Array.fromBase64(held.text);
+    } else {
+      var text = atob(held.text);
+      bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; ++i)
+        bytes[i] = text.charCodeAt(i);
+    }
+    var inflating = new DecompressionStream('deflate-raw');
+    var writer = inflating.writable.getWriter();
+    writer.write(bytes);
+    writer.close();
+    return new Response(inflating.readable);
+  }
+  var unpacking = null;
+  function unpackProgram() {
     var held = document.getElementById('countdown-program');
-    if (!held)
+    var heldWasm = document.getElementById('countdown-webassembly');
+    if (!unpacking && held && heldWasm) {
+      held.remove();
+      heldWasm.remove();
+      unpacking = Promise.all([unpacked(held).text(), unpacked(heldWasm).arrayBuffer()]);
+    }
+    return unpacking;
+  }
+  var started = false;
+  function startProgram() {
+    var program = unpackProgram();
+    if (!program || started)
       return;
-    held.remove();
-    var script = document.createElement('script');
-    script.text = held.text;
-    document.body.appendChild(script);
+    started = true;
+    program.then(function (parts) {
+      window.Module = window.Module || {};
+      Module.wasmBinary = parts[1];
+      var script = document.createElement('script');
+      script.text = parts[0];
+      document.body.appendChild(script);
+    });
   }
   function afterFirstFrame() {
+    unpackProgram();
     if (document.hidden)
       setTimeout(startProgram, 0);
     else
