@@ -7,12 +7,13 @@
 #include "runtimes/qt/program_text.h"
 #include "runtimes/qt/qt_application.h"
 #include "runtimes/qt/qt_window_runtime.h"
+#include "tests/frame_answer_hold.h"
 #include "tests/qt_runtime_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,39 +276,86 @@ private slots:
             QVERIFY2(look() == before, "a cancelled dialog changes nothing");
     }
 
-    // Closing the dialog takes its window down while the compositor may be answering its last frame
-    // on the toolkit's own event thread. The dialog is closed by a key over and over, each time a
-    // little later after a repaint, so that the key meets that answer at every moment of its way.
-    void closingTheDialogByKeyOverAndOverKeepsTheProgram()
+    // A dialog taken down while the toolkit's Wayland event thread is handling the compositor's answer
+    // to its last frame: after a repaint, the key comes while that thread is held in the answer (see
+    // frame_answer_hold.h), the moment at which a busy machine now and then preempts it. Elsewhere than
+    // on Wayland nothing answers frames, and the key comes after the repaint.
+    static void closeByKeyWhileTheFrameIsAnswered(QWidget* dialog, QWidget* target, Qt::Key key)
+    {
+        const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        struct Release {
+            ~Release() { FrameAnswerHold::release(); }
+        } release;
+        if (wayland)
+            FrameAnswerHold::arm(dialog->windowHandle()->handle());
+        dialog->repaint();
+        if (wayland)
+            QVERIFY2(QTest::qWaitFor(FrameAnswerHold::holding, 20000), "the compositor answered no frame");
+        QTest::keyClick(target, key);
+        FrameAnswerHold::release();
+        QTRY_VERIFY2_WITH_TIMEOUT(!dialog->isVisible(), "the dialog closes", 20000);
+    }
+
+    void closingTheDialogByKeyWhileItsFrameIsAnsweredKeepsTheProgram()
     {
         const int rounds = qEnvironmentVariableIsSet("COUNTDOWN_DIALOG_ROUNDS")
                                ? qEnvironmentVariableIntValue("COUNTDOWN_DIALOG_ROUNDS")
-                               : 30;
+                               : 6;
         start(QStringLiteral("3600"));
         for (int round = 0; round < rounds; ++round) {
-            const int key = round % 2 ? Qt::Key_Return : Qt::Key_Escape;
-            // From nothing to about two frames at 60 Hz, spread over the rounds.
-            const qint64 afterRepaint = (round * 2897LL) % 34000;
             bool closed = false;
             whenDialogOpens([&](FontColourDialog* dialog) {
                 QListView* faces = chooserLists(dialog).value(0);
                 QVERIFY(faces);
                 faces->setFocus();
                 faces->setCurrentIndex(faces->model()->index(round % 3, 0));
-                // The new face's sample is drawn and handed to the compositor...
-                dialog->repaint();
-                QElapsedTimer waited;
-                waited.start();
-                while (waited.nsecsElapsed() < afterRepaint * 1000) {
-                }
-                // ...and the key comes while its answer may be on its way.
-                QTest::keyClick(faces, Qt::Key(key));
-                QTRY_VERIFY2(!dialog->isVisible(), "the dialog closes");
-                closed = true;
+                closeByKeyWhileTheFrameIsAnswered(dialog, faces, round % 2 ? Qt::Key_Return : Qt::Key_Escape);
+                closed = !QTest::currentTestFailed();
             });
             pressOnLine();
-            QVERIFY2(closed, qPrintable(QStringLiteral("round %1: the dialog did not open").arg(round)));
+            QVERIFY2(closed, qPrintable(QStringLiteral("round %1: the dialog did not close").arg(round)));
         }
+    }
+
+    // The colour chooser that the dialog opens is a dialog of its own, closed by a key the same way.
+    void closingTheColourChooserByKeyWhileItsFrameIsAnsweredKeepsTheProgram()
+    {
+        const int rounds = qEnvironmentVariableIsSet("COUNTDOWN_DIALOG_ROUNDS")
+                               ? qEnvironmentVariableIntValue("COUNTDOWN_DIALOG_ROUNDS")
+                               : 6;
+        start(QStringLiteral("3600"));
+        const QColor before = look().colour;
+        for (int round = 0; round < rounds; ++round) {
+            bool closed = false;
+            whenDialogOpens([&](FontColourDialog* dialog) {
+                QPushButton* colour = colourButton(dialog);
+                QVERIFY(colour);
+                QTimer::singleShot(50, dialog, [&] {
+                    QPointer<QColorDialog> chooser = dialog->findChild<QColorDialog*>();
+                    // A chooser left open by a failed step would keep the test waiting.
+                    struct Cancel {
+                        QPointer<QColorDialog>& chooser;
+                        ~Cancel()
+                        {
+                            if (chooser && chooser->isVisible())
+                                chooser->reject();
+                        }
+                    } cancel{chooser};
+                    QVERIFY2(chooser, "the colour chooser opens");
+                    QVERIFY(QTest::qWaitForWindowExposed(chooser));
+                    closeByKeyWhileTheFrameIsAnswered(
+                        chooser, chooser->focusWidget() ? chooser->focusWidget() : chooser, Qt::Key_Escape);
+                    closed = !QTest::currentTestFailed();
+                });
+                QTest::mouseClick(colour, Qt::LeftButton);
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                QTRY_VERIFY2(!dialog->isVisible(), "the font dialog closes after the chooser");
+            });
+            pressOnLine();
+            QVERIFY2(closed,
+                     qPrintable(QStringLiteral("round %1: the colour chooser did not close").arg(round)));
+        }
+        QCOMPARE(look().colour, before);
     }
 
     void sizesReachAProjectorsScreen()
