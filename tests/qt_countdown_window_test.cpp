@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -278,23 +279,30 @@ private slots:
 
     // A dialog taken down while the toolkit's Wayland event thread is handling the compositor's answer
     // to its last frame: after a repaint, the key comes while that thread is held in the answer (see
-    // frame_answer_hold.h), the moment at which a busy machine now and then preempts it. Elsewhere than
-    // on Wayland nothing answers frames, and the key comes after the repaint.
-    static void closeByKeyWhileTheFrameIsAnswered(QWidget* dialog, QWidget* target, Qt::Key key)
+    // frame_answer_hold.h), the moment at which a busy machine now and then preempts it. Qt 6.8 takes
+    // some answers on its main thread, which is never held, and weston 14 answers no frame of a window
+    // it does not show on its output (where it places a new dialog is its own choice), so the dialog
+    // is repainted for another answer for five seconds; where none is held, the key comes all the
+    // same. Elsewhere than on Wayland nothing answers frames, and the key comes after the repaint.
+    // Counts the closes that met an answer.
+    static void closeByKeyWhileTheFrameIsAnswered(QWidget* dialog, QWidget* target, Qt::Key key, int& met)
     {
-        const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        const bool wayland = onWayland();
         struct Release {
             ~Release() { FrameAnswerHold::release(); }
         } release;
         if (wayland)
             FrameAnswerHold::arm(dialog->windowHandle()->handle());
-        dialog->repaint();
-        if (wayland)
-            QVERIFY2(QTest::qWaitFor(FrameAnswerHold::holding, 20000), "the compositor answered no frame");
+        const QDeadlineTimer patience(5000);
+        do
+            dialog->repaint();
+        while (wayland && !QTest::qWaitFor(FrameAnswerHold::holding, 1000) && !patience.hasExpired());
+        met += FrameAnswerHold::holding() ? 1 : 0;
         QTest::keyClick(target, key);
         FrameAnswerHold::release();
         QTRY_VERIFY2_WITH_TIMEOUT(!dialog->isVisible(), "the dialog closes", 20000);
     }
+    static bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
     void closingTheDialogByKeyWhileItsFrameIsAnsweredKeepsTheProgram()
     {
@@ -302,6 +310,7 @@ private slots:
                                ? qEnvironmentVariableIntValue("COUNTDOWN_DIALOG_ROUNDS")
                                : 6;
         start(QStringLiteral("3600"));
+        int met = 0;
         for (int round = 0; round < rounds; ++round) {
             bool closed = false;
             whenDialogOpens([&](FontColourDialog* dialog) {
@@ -309,12 +318,14 @@ private slots:
                 QVERIFY(faces);
                 faces->setFocus();
                 faces->setCurrentIndex(faces->model()->index(round % 3, 0));
-                closeByKeyWhileTheFrameIsAnswered(dialog, faces, round % 2 ? Qt::Key_Return : Qt::Key_Escape);
+                closeByKeyWhileTheFrameIsAnswered(dialog, faces, round % 2 ? Qt::Key_Return : Qt::Key_Escape,
+                                                  met);
                 closed = !QTest::currentTestFailed();
             });
             pressOnLine();
             QVERIFY2(closed, qPrintable(QStringLiteral("round %1: the dialog did not close").arg(round)));
         }
+        QVERIFY2(!onWayland() || met > 0, "no close met an answer to the dialog's frame");
     }
 
     // The colour chooser that the dialog opens is a dialog of its own, closed by a key the same way.
@@ -325,6 +336,7 @@ private slots:
                                : 6;
         start(QStringLiteral("3600"));
         const QColor before = look().colour;
+        int met = 0;
         for (int round = 0; round < rounds; ++round) {
             bool closed = false;
             whenDialogOpens([&](FontColourDialog* dialog) {
@@ -344,7 +356,8 @@ private slots:
                     QVERIFY2(chooser, "the colour chooser opens");
                     QVERIFY(QTest::qWaitForWindowExposed(chooser));
                     closeByKeyWhileTheFrameIsAnswered(
-                        chooser, chooser->focusWidget() ? chooser->focusWidget() : chooser, Qt::Key_Escape);
+                        chooser, chooser->focusWidget() ? chooser->focusWidget() : chooser, Qt::Key_Escape,
+                        met);
                     closed = !QTest::currentTestFailed();
                 });
                 QTest::mouseClick(colour, Qt::LeftButton);
@@ -356,6 +369,7 @@ private slots:
                      qPrintable(QStringLiteral("round %1: the colour chooser did not close").arg(round)));
         }
         QCOMPARE(look().colour, before);
+        QVERIFY2(!onWayland() || met > 0, "no close met an answer to the chooser's frame");
     }
 
     void sizesReachAProjectorsScreen()
