@@ -133,7 +133,11 @@ private slots:
         QTRY_VERIFY(window()->isMaximized());
         QTRY_COMPARE(label()->size(), window()->size());
         QVERIFY(window()->width() > 380);
+        const QSize maximised = window()->size();
         window()->showNormal();
+        // Resized before the compositor has given back its normal size, the window would be drawn at
+        // a size that does not match the state the compositor last gave it.
+        QTRY_VERIFY(window()->size() != maximised);
         QTRY_COMPARE(label()->size(), window()->size());
         window()->resize(500, 300);
         QTRY_COMPARE(label()->size(), QSize(500, 300));
@@ -285,20 +289,25 @@ private slots:
     // is repainted for another answer for five seconds; where none is held, the key comes all the
     // same. Elsewhere than on Wayland nothing answers frames, and the key comes after the repaint.
     // Counts the closes that met an answer.
-    static void closeByKeyWhileTheFrameIsAnswered(QWidget* dialog, QWidget* target, Qt::Key key, int& met)
+    static void closeWhileTheFrameIsAnswered(QWidget* window, const std::function<void()>& close, int& met)
     {
         const bool wayland = onWayland();
         struct Release {
             ~Release() { FrameAnswerHold::release(); }
         } release;
         if (wayland)
-            FrameAnswerHold::arm(dialog->windowHandle()->handle());
+            FrameAnswerHold::arm(window->windowHandle()->handle());
         const QDeadlineTimer patience(5000);
         do
-            dialog->repaint();
+            window->repaint();
         while (wayland && !QTest::qWaitFor(FrameAnswerHold::holding, 1000) && !patience.hasExpired());
         met += FrameAnswerHold::holding() ? 1 : 0;
-        QTest::keyClick(target, key);
+        close();
+    }
+    static void closeByKeyWhileTheFrameIsAnswered(QWidget* dialog, QWidget* target, Qt::Key key, int& met)
+    {
+        closeWhileTheFrameIsAnswered(
+            dialog, [&] { QTest::keyClick(target, key); }, met);
         FrameAnswerHold::release();
         QTRY_VERIFY2_WITH_TIMEOUT(!dialog->isVisible(), "the dialog closes", 20000);
     }
@@ -372,6 +381,38 @@ private slots:
         QVERIFY2(!onWayland() || met > 0, "no close met an answer to the chooser's frame");
     }
 
+    // The countdown window taken down the same way, closed by the program (as at zero) and by the
+    // user; it takes no input until it goes.
+    void closingTheWindowWhileItsFrameIsAnsweredKeepsTheProgram()
+    {
+        const int rounds = qEnvironmentVariableIsSet("COUNTDOWN_DIALOG_ROUNDS")
+                               ? qEnvironmentVariableIntValue("COUNTDOWN_DIALOG_ROUNDS")
+                               : 6;
+        int met = 0;
+        for (int round = 0; round < rounds; ++round) {
+            start(QStringLiteral("3600"));
+            QPointer<QWidget> closed = window();
+            const bool byTheUser = round % 2;
+            closeWhileTheFrameIsAnswered(
+                closed,
+                [&] {
+                    if (byTheUser)
+                        closed->close();
+                    else
+                        runtime->CloseWindow(Window::CountdownWindow);
+                },
+                met);
+            QVERIFY2(!window(), "the program has closed the window");
+            QVERIFY2(!closed || !closed->isVisible() || !closed->isEnabled(),
+                     "the closing window takes no input");
+            FrameAnswerHold::release();
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                !closed, qPrintable(QStringLiteral("round %1: the window goes").arg(round)), 20000);
+        }
+        QVERIFY(runtime->widget(Window::SettingsWindow)->isVisible());
+        QVERIFY2(!onWayland() || met > 0, "no close met an answer to the window's frame");
+    }
+
     void sizesReachAProjectorsScreen()
     {
         start(QStringLiteral("9"));
@@ -433,11 +474,14 @@ private slots:
             setting<QLineEdit>(Settings::编辑框_秒)->setText(QString::number(press));
             QTest::mouseClick(setting<QPushButton>(Settings::按钮1), Qt::LeftButton);
         }
-        QCoreApplication::processEvents();
-        int countdownWindows = 0;
-        for (QWidget* topLevel : QApplication::topLevelWidgets())
-            countdownWindows += topLevel->isVisible() && topLevel != runtime->widget(Window::SettingsWindow);
-        QCOMPARE(countdownWindows, 1);
+        // On Wayland a closed window goes only once its last frame is answered.
+        const auto countdownWindows = [this] {
+            int visible = 0;
+            for (QWidget* topLevel : QApplication::topLevelWidgets())
+                visible += topLevel->isVisible() && topLevel != runtime->widget(Window::SettingsWindow);
+            return visible;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(countdownWindows(), 1, 20000);
         QCOMPARE(remainingSeconds, 1000);
         SettingsTimerFired();
         QCOMPARE(FromProgramText(displayText.get()), QStringLiteral("0时0分999秒"));
