@@ -7,12 +7,14 @@
 #include "runtimes/qt/program_text.h"
 #include "runtimes/qt/qt_application.h"
 #include "runtimes/qt/qt_window_runtime.h"
+#include "tests/frame_answer_hold.h"
 #include "tests/qt_runtime_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,7 +133,11 @@ private slots:
         QTRY_VERIFY(window()->isMaximized());
         QTRY_COMPARE(label()->size(), window()->size());
         QVERIFY(window()->width() > 380);
+        const QSize maximised = window()->size();
         window()->showNormal();
+        // Resized before the compositor has given back its normal size, the window would be drawn at
+        // a size that does not match the state the compositor last gave it.
+        QTRY_VERIFY(window()->size() != maximised);
         QTRY_COMPARE(label()->size(), window()->size());
         window()->resize(500, 300);
         QTRY_COMPARE(label()->size(), QSize(500, 300));
@@ -275,39 +281,136 @@ private slots:
             QVERIFY2(look() == before, "a cancelled dialog changes nothing");
     }
 
-    // Closing the dialog takes its window down while the compositor may be answering its last frame
-    // on the toolkit's own event thread. The dialog is closed by a key over and over, each time a
-    // little later after a repaint, so that the key meets that answer at every moment of its way.
-    void closingTheDialogByKeyOverAndOverKeepsTheProgram()
+    // A dialog taken down while the toolkit's Wayland event thread is handling the compositor's answer
+    // to its last frame: after a repaint, the key comes while that thread is held in the answer (see
+    // frame_answer_hold.h), the moment at which a busy machine now and then preempts it. Qt 6.8 takes
+    // some answers on its main thread, which is never held, and weston 14 answers no frame of a window
+    // it does not show on its output (where it places a new dialog is its own choice), so the dialog
+    // is repainted for another answer for five seconds; where none is held, the key comes all the
+    // same. Elsewhere than on Wayland nothing answers frames, and the key comes after the repaint.
+    // Counts the closes that met an answer.
+    static void closeWhileTheFrameIsAnswered(QWidget* window, const std::function<void()>& close, int& met)
+    {
+        const bool wayland = onWayland();
+        struct Release {
+            ~Release() { FrameAnswerHold::release(); }
+        } release;
+        if (wayland)
+            FrameAnswerHold::arm(window->windowHandle()->handle());
+        const QDeadlineTimer patience(5000);
+        do
+            window->repaint();
+        while (wayland && !QTest::qWaitFor(FrameAnswerHold::holding, 1000) && !patience.hasExpired());
+        met += FrameAnswerHold::holding() ? 1 : 0;
+        close();
+    }
+    static void closeByKeyWhileTheFrameIsAnswered(QWidget* dialog, QWidget* target, Qt::Key key, int& met)
+    {
+        closeWhileTheFrameIsAnswered(
+            dialog, [&] { QTest::keyClick(target, key); }, met);
+        FrameAnswerHold::release();
+        QTRY_VERIFY2_WITH_TIMEOUT(!dialog->isVisible(), "the dialog closes", 20000);
+    }
+    static bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+    void closingTheDialogByKeyWhileItsFrameIsAnsweredKeepsTheProgram()
     {
         const int rounds = qEnvironmentVariableIsSet("COUNTDOWN_DIALOG_ROUNDS")
                                ? qEnvironmentVariableIntValue("COUNTDOWN_DIALOG_ROUNDS")
-                               : 30;
+                               : 6;
         start(QStringLiteral("3600"));
+        int met = 0;
         for (int round = 0; round < rounds; ++round) {
-            const int key = round % 2 ? Qt::Key_Return : Qt::Key_Escape;
-            // From nothing to about two frames at 60 Hz, spread over the rounds.
-            const qint64 afterRepaint = (round * 2897LL) % 34000;
             bool closed = false;
             whenDialogOpens([&](FontColourDialog* dialog) {
                 QListView* faces = chooserLists(dialog).value(0);
                 QVERIFY(faces);
                 faces->setFocus();
                 faces->setCurrentIndex(faces->model()->index(round % 3, 0));
-                // The new face's sample is drawn and handed to the compositor...
-                dialog->repaint();
-                QElapsedTimer waited;
-                waited.start();
-                while (waited.nsecsElapsed() < afterRepaint * 1000) {
-                }
-                // ...and the key comes while its answer may be on its way.
-                QTest::keyClick(faces, Qt::Key(key));
-                QTRY_VERIFY2(!dialog->isVisible(), "the dialog closes");
-                closed = true;
+                closeByKeyWhileTheFrameIsAnswered(dialog, faces, round % 2 ? Qt::Key_Return : Qt::Key_Escape,
+                                                  met);
+                closed = !QTest::currentTestFailed();
             });
             pressOnLine();
-            QVERIFY2(closed, qPrintable(QStringLiteral("round %1: the dialog did not open").arg(round)));
+            QVERIFY2(closed, qPrintable(QStringLiteral("round %1: the dialog did not close").arg(round)));
         }
+        QVERIFY2(!onWayland() || met > 0, "no close met an answer to the dialog's frame");
+    }
+
+    // The colour chooser that the dialog opens is a dialog of its own, closed by a key the same way.
+    void closingTheColourChooserByKeyWhileItsFrameIsAnsweredKeepsTheProgram()
+    {
+        const int rounds = qEnvironmentVariableIsSet("COUNTDOWN_DIALOG_ROUNDS")
+                               ? qEnvironmentVariableIntValue("COUNTDOWN_DIALOG_ROUNDS")
+                               : 6;
+        start(QStringLiteral("3600"));
+        const QColor before = look().colour;
+        int met = 0;
+        for (int round = 0; round < rounds; ++round) {
+            bool closed = false;
+            whenDialogOpens([&](FontColourDialog* dialog) {
+                QPushButton* colour = colourButton(dialog);
+                QVERIFY(colour);
+                QTimer::singleShot(50, dialog, [&] {
+                    QPointer<QColorDialog> chooser = dialog->findChild<QColorDialog*>();
+                    // A chooser left open by a failed step would keep the test waiting.
+                    struct Cancel {
+                        QPointer<QColorDialog>& chooser;
+                        ~Cancel()
+                        {
+                            if (chooser && chooser->isVisible())
+                                chooser->reject();
+                        }
+                    } cancel{chooser};
+                    QVERIFY2(chooser, "the colour chooser opens");
+                    QVERIFY(QTest::qWaitForWindowExposed(chooser));
+                    closeByKeyWhileTheFrameIsAnswered(
+                        chooser, chooser->focusWidget() ? chooser->focusWidget() : chooser, Qt::Key_Escape,
+                        met);
+                    closed = !QTest::currentTestFailed();
+                });
+                QTest::mouseClick(colour, Qt::LeftButton);
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                QTRY_VERIFY2(!dialog->isVisible(), "the font dialog closes after the chooser");
+            });
+            pressOnLine();
+            QVERIFY2(closed,
+                     qPrintable(QStringLiteral("round %1: the colour chooser did not close").arg(round)));
+        }
+        QCOMPARE(look().colour, before);
+        QVERIFY2(!onWayland() || met > 0, "no close met an answer to the chooser's frame");
+    }
+
+    // The countdown window taken down the same way, closed by the program (as at zero) and by the
+    // user; it takes no input until it goes.
+    void closingTheWindowWhileItsFrameIsAnsweredKeepsTheProgram()
+    {
+        const int rounds = qEnvironmentVariableIsSet("COUNTDOWN_DIALOG_ROUNDS")
+                               ? qEnvironmentVariableIntValue("COUNTDOWN_DIALOG_ROUNDS")
+                               : 6;
+        int met = 0;
+        for (int round = 0; round < rounds; ++round) {
+            start(QStringLiteral("3600"));
+            QPointer<QWidget> closed = window();
+            const bool byTheUser = round % 2;
+            closeWhileTheFrameIsAnswered(
+                closed,
+                [&] {
+                    if (byTheUser)
+                        closed->close();
+                    else
+                        runtime->CloseWindow(Window::CountdownWindow);
+                },
+                met);
+            QVERIFY2(!window(), "the program has closed the window");
+            QVERIFY2(!closed || !closed->isVisible() || !closed->isEnabled(),
+                     "the closing window takes no input");
+            FrameAnswerHold::release();
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                !closed, qPrintable(QStringLiteral("round %1: the window goes").arg(round)), 20000);
+        }
+        QVERIFY(runtime->widget(Window::SettingsWindow)->isVisible());
+        QVERIFY2(!onWayland() || met > 0, "no close met an answer to the window's frame");
     }
 
     void sizesReachAProjectorsScreen()
@@ -371,11 +474,14 @@ private slots:
             setting<QLineEdit>(Settings::编辑框_秒)->setText(QString::number(press));
             QTest::mouseClick(setting<QPushButton>(Settings::按钮1), Qt::LeftButton);
         }
-        QCoreApplication::processEvents();
-        int countdownWindows = 0;
-        for (QWidget* topLevel : QApplication::topLevelWidgets())
-            countdownWindows += topLevel->isVisible() && topLevel != runtime->widget(Window::SettingsWindow);
-        QCOMPARE(countdownWindows, 1);
+        // On Wayland a closed window goes only once its last frame is answered.
+        const auto countdownWindows = [this] {
+            int visible = 0;
+            for (QWidget* topLevel : QApplication::topLevelWidgets())
+                visible += topLevel->isVisible() && topLevel != runtime->widget(Window::SettingsWindow);
+            return visible;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(countdownWindows(), 1, 20000);
         QCOMPARE(remainingSeconds, 1000);
         SettingsTimerFired();
         QCOMPARE(FromProgramText(displayText.get()), QStringLiteral("0时0分999秒"));

@@ -39,6 +39,27 @@ private:
     QDialog* m_dialog;
 };
 
+// Qt's colour dialog, whose window goes as the font dialog's does (last_frame.h).
+class ColourChooser : public QColorDialog {
+public:
+    using QColorDialog::QColorDialog;
+
+protected:
+    void done(int result) override
+    {
+        if (m_closing)
+            return;
+        m_closing = true;
+        AfterLastFrame(this, [this, result] {
+            m_closing = false;
+            QColorDialog::done(result);
+        });
+    }
+
+private:
+    bool m_closing = false;
+};
+
 // The chooser selects the style that the font's style name names; a font without one it names itself
 // from its weight, in the user's language where Qt has a translation (Qt 6.8 turns Normal into
 // "标准 (Normal)"), and that name is in no face's list of styles, so the chooser would select the
@@ -145,9 +166,10 @@ void FontColourDialog::done(int result)
 
 void FontColourDialog::chooseColour()
 {
-    const QColor chosen = QColorDialog::getColor(m_colour, this, QStringLiteral("颜色"));
-    if (chosen.isValid())
-        setChosenColour(chosen);
+    ColourChooser chooser(m_colour, this);
+    chooser.setWindowTitle(QStringLiteral("颜色"));
+    if (chooser.exec() == QDialog::Accepted)
+        setChosenColour(chooser.selectedColor());
 }
 
 void FontColourDialog::setChosenColour(const QColor& colour)

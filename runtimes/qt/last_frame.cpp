@@ -5,9 +5,24 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
+
+class LastFrameWatch;
+// The watches still waiting, and what waits for them all.
+std::unordered_set<LastFrameWatch*> waiting;
+std::vector<std::function<void()>> afterEvery;
+
+void runAfterEveryIfNoneWaits()
+{
+    if (!waiting.empty())
+        return;
+    for (const std::function<void()>& then : std::exchange(afterEvery, {}))
+        then();
+}
 
 // Asks the window for its next update, which Qt's Wayland client delivers only once the compositor
 // has answered the frame drawn before; that update is not drawn, since the window is going.
@@ -19,7 +34,24 @@ public:
         m_patience.setSingleShot(true);
         connect(&m_patience, &QTimer::timeout, this, &LastFrameWatch::finish);
         m_patience.start(1000);
+        waiting.insert(this);
         window->requestUpdate();
+    }
+    // Its window may go first, and the watch with it.
+    ~LastFrameWatch() override
+    {
+        if (waiting.erase(this) != 0)
+            runAfterEveryIfNoneWaits();
+    }
+
+    void finish()
+    {
+        m_patience.stop();
+        waiting.erase(this);
+        deleteLater();
+        if (std::function<void()> then = std::exchange(m_then, nullptr))
+            then();
+        runAfterEveryIfNoneWaits();
     }
 
 protected:
@@ -32,14 +64,6 @@ protected:
     }
 
 private:
-    void finish()
-    {
-        m_patience.stop();
-        deleteLater();
-        if (std::function<void()> then = std::exchange(m_then, nullptr))
-            then();
-    }
-
     std::function<void()> m_then;
     QTimer m_patience;
 };
@@ -49,9 +73,25 @@ private:
 void AfterLastFrame(QWidget* window, std::function<void()> then)
 {
     QWindow* shown = window ? window->windowHandle() : nullptr;
-    if (!shown || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    // A window not shown has no frame to wait for.
+    if (!shown || !window->isVisible() ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         then();
         return;
     }
     new LastFrameWatch(shown, std::move(then));
+}
+
+void AfterEveryLastFrame(std::function<void()> then)
+{
+    afterEvery.push_back(std::move(then));
+    runAfterEveryIfNoneWaits();
+}
+
+void RunWaitingAfterLastFrame()
+{
+    for (LastFrameWatch* watch : std::vector<LastFrameWatch*>(waiting.begin(), waiting.end()))
+        if (waiting.contains(watch))
+            watch->finish();
+    runAfterEveryIfNoneWaits();
 }

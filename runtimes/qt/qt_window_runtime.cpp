@@ -2,6 +2,7 @@
 
 #include "runtimes/qt/controls.h"
 #include "runtimes/qt/font_dialog.h"
+#include "runtimes/qt/last_frame.h"
 #include "runtimes/qt/qt_timer_wake_up.h"
 #include "runtimes/qt/runtime_widgets.h"
 #include "runtimes/qt/window_builder.h"
@@ -23,6 +24,8 @@ QtWindowRuntime::QtWindowRuntime(WindowLayouts layouts) : RuntimeCore(layouts) {
 QtWindowRuntime::~QtWindowRuntime()
 {
     closeAllWindows();
+    // The windows closed last go before the application does, and nothing else runs now.
+    RunWaitingAfterLastFrame();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -84,7 +87,8 @@ void QtWindowRuntime::runLoop()
 
 void QtWindowRuntime::quitLoop()
 {
-    QCoreApplication::exit(0);
+    // The windows just closed go in the loop, as soon as they can go safely.
+    AfterEveryLastFrame([] { QCoreApplication::exit(0); });
 }
 
 std::optional<LabelLook> QtWindowRuntime::runFontDialog(Window window, CoreControl& dialog,

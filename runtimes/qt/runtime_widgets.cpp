@@ -1,5 +1,6 @@
 #include "runtimes/qt/runtime_widgets.h"
 
+#include "runtimes/qt/last_frame.h"
 #include "runtimes/qt/silent_caption.h"
 
 #include <QMouseEvent>
@@ -17,9 +18,41 @@ void RuntimeWindow::resizeEvent(QResizeEvent* event)
 
 void RuntimeWindow::closeEvent(QCloseEvent* event)
 {
+    // Reporting the close takes the window down (a copy: the report cuts the reports).
+    if (const std::function<void()> report = closing)
+        report();
+    // Qt would hide it at once, without waiting for its last frame's answer.
+    if (m_going == Going::Waiting) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
-    if (closing)
-        closing();
+}
+
+void RuntimeWindow::takeDown()
+{
+    if (m_going != Going::No)
+        return;
+    m_going = Going::Waiting;
+    AfterLastFrame(this, [this] {
+        hide();
+        m_going = Going::Down;
+        if (m_deleteWhenDown)
+            deleteLater();
+    });
+    if (m_going == Going::Down)
+        return;
+    resized = nullptr;
+    closing = nullptr;
+    setEnabled(false);
+}
+
+void RuntimeWindow::deleteWhenDown()
+{
+    if (m_going == Going::Waiting)
+        m_deleteWhenDown = true;
+    else
+        deleteLater();
 }
 
 PressableLabel::PressableLabel(Lines lines, QWidget* parent) : QLabel(parent), m_lines(lines)

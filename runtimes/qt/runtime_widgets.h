@@ -16,9 +16,20 @@ public:
     std::function<void()> resized;
     std::function<void()> closing;
 
+    // Hides the window for good: on Wayland only once its last frame is answered (last_frame.h), and
+    // until then it takes no input and reports nothing. The user's close goes the same way.
+    void takeDown();
+    // Deletes the window once it is hidden, at once if it is.
+    void deleteWhenDown();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Going { No, Waiting, Down };
+    Going m_going = Going::No;
+    bool m_deleteWhenDown = false;
 };
 
 // A label that shows its caption as typed, never read as markup, and reports a press. Its caption is

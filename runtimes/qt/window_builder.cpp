@@ -29,7 +29,7 @@ std::unique_ptr<QtWindow> BuildWindow(const WindowLayout& layout, QWidget* start
 QtWindow::~QtWindow()
 {
     if (m_widget)
-        m_widget->deleteLater();
+        m_widget->deleteWhenDown();
 }
 
 void QtWindow::place(QObject* control, const ControlSpec& row)
@@ -55,7 +55,7 @@ void QtWindow::show()
 void QtWindow::hide()
 {
     if (m_widget)
-        m_widget->hide();
+        m_widget->takeDown();
 }
 
 ClientSize QtWindow::clientSize() const

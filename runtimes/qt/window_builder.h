@@ -18,7 +18,8 @@ public:
         : m_layout(layout), m_widget(widget), m_startupWindow(startupWindow)
     {
     }
-    // The widget goes once the event that closed it has returned.
+    // The widget goes once the event that closed it has returned and, on Wayland, its last frame has
+    // been answered.
     ~QtWindow() override;
 
     RuntimeWindow* widget() const { return m_widget.data(); }
@@ -26,6 +27,7 @@ public:
     void place(QObject* control, const ControlSpec& row);
 
     void show() override;
+    // For good: the core hides a window only to close it (RuntimeWindow::takeDown).
     void hide() override;
     ClientSize clientSize() const override;
     std::int32_t state() const override;
