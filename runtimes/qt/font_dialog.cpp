@@ -39,26 +39,8 @@ private:
     QDialog* m_dialog;
 };
 
-// Qt's colour dialog, whose window goes as the font dialog's does (last_frame.h).
-class ColourChooser : public QColorDialog {
-public:
-    using QColorDialog::QColorDialog;
-
-protected:
-    void done(int result) override
-    {
-        if (m_closing)
-            return;
-        m_closing = true;
-        AfterLastFrame(this, [this, result] {
-            m_closing = false;
-            QColorDialog::done(result);
-        });
-    }
-
-private:
-    bool m_closing = false;
-};
+// Qt's colour dialog, whose window goes as the font dialog's does.
+using ColourChooser = GoesAfterLastFrame<QColorDialog>;
 
 // The chooser selects the style that the font's style name names; a font without one it names itself
 // from its weight, in the user's language where Qt has a translation (Qt 6.8 turns Normal into
@@ -83,7 +65,7 @@ bool isSizeList(QListView* list)
 } // namespace
 
 FontColourDialog::FontColourDialog(const QFont& font, const QColor& colour, QWidget* parent)
-    : QDialog(parent), m_start(font), m_fonts(new EmbeddedFontChooser(withStyleNamed(font), this)),
+    : GoesAfterLastFrame(parent), m_start(font), m_fonts(new EmbeddedFontChooser(withStyleNamed(font), this)),
       m_shownStartSize(m_fonts->currentFont().pointSize()), m_colourButton(new QPushButton(this)),
       m_colour(colour)
 {
@@ -150,18 +132,6 @@ QFont FontColourDialog::chosenFont() const
             chosen.setPointSizeF(m_start.pointSizeF());
     }
     return chosen;
-}
-
-void FontColourDialog::done(int result)
-{
-    // A second key before the window has gone changes nothing.
-    if (m_closing)
-        return;
-    m_closing = true;
-    AfterLastFrame(this, [this, result] {
-        m_closing = false;
-        QDialog::done(result);
-    });
 }
 
 void FontColourDialog::chooseColour()

@@ -6,6 +6,7 @@
 
 #include "runtimes/core/label_look.h"
 #include "runtimes/qt/controls.h"
+#include "runtimes/qt/last_frame.h"
 
 #include <QColor>
 #include <QDialog>
@@ -17,7 +18,7 @@ class QFontDialog;
 class QPushButton;
 class QWidget;
 
-class FontColourDialog : public QDialog {
+class FontColourDialog : public GoesAfterLastFrame<QDialog> {
 public:
     FontColourDialog(const QFont& font, const QColor& colour, QWidget* parent = nullptr);
 
@@ -27,10 +28,6 @@ public:
     QColor chosenColour() const { return m_colour; }
     void setChosenColour(const QColor& colour);
     QFontDialog* chooser() const { return m_fonts; }
-    // Closed with a result, the dialog goes once its window's last frame is answered (last_frame.h).
-    void done(int result) override;
-    // Between the result and the window's going.
-    bool closing() const { return m_closing; }
 
 private:
     void chooseColour();
@@ -41,7 +38,6 @@ private:
     int m_shownStartSize;
     QPushButton* m_colourButton;
     QColor m_colour;
-    bool m_closing = false;
 };
 
 class FontDialogControl : public QtControl {

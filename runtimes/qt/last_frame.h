@@ -21,3 +21,26 @@ void AfterEveryLastFrame(std::function<void()> then);
 // Runs every callback still waiting at once, those of AfterEveryLastFrame last: for the run time's
 // end outside its loop, where nothing else may run and the application goes next.
 void RunWaitingAfterLastFrame();
+
+// A dialog that, closed with a result, goes once its window's last frame is answered. A second key
+// before it has gone changes nothing.
+template <class Dialog> class GoesAfterLastFrame : public Dialog {
+public:
+    using Dialog::Dialog;
+
+    void done(int result) override
+    {
+        if (m_closing)
+            return;
+        m_closing = true;
+        AfterLastFrame(this, [this, result] {
+            m_closing = false;
+            Dialog::done(result);
+        });
+    }
+    // Between the result and the window's going.
+    bool closing() const { return m_closing; }
+
+private:
+    bool m_closing = false;
+};
