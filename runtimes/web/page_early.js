@@ -91,7 +91,8 @@ var countdownPage = (function () {
   // control where the two overlap, is drawn in the same face a little smaller, down to the part of its
   // size that the window's builder wrote on the client area (the run time's rule for every run time);
   // it never runs over the control below. Measured once the window is shown, when the page has laid it
-  // out.
+  // out. A caption's size changes nothing of the other controls' rectangles, so every caption that
+  // still spills steps down together, and each step costs the page one layout, not one a caption.
   function overlaps(a, b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   }
@@ -99,26 +100,39 @@ var countdownPage = (function () {
     var smallest = client.dataset.smallestCaption.split('/');
     var part = Number(smallest[0]) / Number(smallest[1]);
     var controls = Array.prototype.slice.call(client.children);
-    client.querySelectorAll('.check').forEach(function (control) {
+    var captions = Array.prototype.map.call(client.querySelectorAll('.check'), function (control) {
       var caption = control.lastElementChild;
-      var full = parseFloat(getComputedStyle(control).fontSize);
-      var size = full;
-      var others = controls.filter(function (other) { return other !== control && other.offsetHeight; })
-                           .map(function (other) { return other.getBoundingClientRect(); });
-      function spills() {
-        if (caption.offsetHeight > control.clientHeight || caption.scrollWidth > caption.clientWidth + 1)
-          return true;
-        var box = caption.getBoundingClientRect();
-        return others.some(function (other) { return overlaps(box, other); });
-      }
       caption.style.fontSize = '';
-      while (spills() && size - 0.5 >= full * part) {
-        size -= 0.5;
-        caption.style.fontSize = size + 'px';
-      }
+      return {control: control, caption: caption};
     });
+    var rectangles = controls.map(function (control) {
+      return control.offsetHeight ? control.getBoundingClientRect() : null;
+    });
+    captions.forEach(function (fitting) {
+      fitting.others = rectangles.filter(function (rectangle, i) { return rectangle && controls[i] !== fitting.control; });
+      fitting.full = fitting.size = parseFloat(getComputedStyle(fitting.control).fontSize);
+    });
+    function spills(fitting) {
+      var caption = fitting.caption;
+      if (caption.offsetHeight > fitting.control.clientHeight || caption.scrollWidth > caption.clientWidth + 1)
+        return true;
+      var box = caption.getBoundingClientRect();
+      return fitting.others.some(function (other) { return overlaps(box, other); });
+    }
+    function shrinking(fitting) {
+      return fitting.size - 0.5 >= fitting.full * part && spills(fitting);
+    }
+    for (var left = captions.filter(shrinking); left.length; left = left.filter(shrinking)) {
+      left.forEach(function (fitting) {
+        fitting.size -= 0.5;
+        fitting.caption.style.fontSize = fitting.size + 'px';
+      });
+    }
   }
-  document.querySelectorAll('.panel .client').forEach(fitCaptions);
+  // The page's own window is fitted as its first frame is made, after the page has laid it out for that
+  // frame, so that its first control has the focus and takes keys before then.
+  var clients = document.querySelectorAll('.panel .client');
+  requestAnimationFrame(function () { clients.forEach(fitCaptions); });
 
   // The window in the markup takes the keyboard at once: its first control, which the program focuses
   // when it builds the window, has the focus unless the user has put it elsewhere.
@@ -132,9 +146,10 @@ var countdownPage = (function () {
   // The program's script and its WebAssembly wait in the page as text (type text/plain), compressed
   // (deflate, in base64), and run once the first frame is painted: the fewer bytes the page holds, the
   // sooner the browser has read the whole document, and WebKit paints a document with as little text as
-  // this window only once it has. The browser's own base64 decoder and DecompressionStream unpack them,
-  // beginning as soon as the document is read; the WebAssembly is handed to the program's script, which
-  // compiles it as it runs. A hidden page paints no frames, so there it runs at once.
+  // this window only once it has. The browser's own base64 decoder and DecompressionStream unpack them
+  // after that frame too: WebKit paints only once the tasks that follow the document's end have run, and
+  // the unpacking's would hold its first frame back. The WebAssembly is handed to the program's script,
+  // which compiles it as it runs. A hidden page paints no frames, so there it runs at once.
   function unpacked(held) {
     var bytes;
     if (Uint8Array.fromBase64) {
@@ -151,24 +166,16 @@ var countdownPage = (function () {
     writer.close();
     return new Response(inflating.readable);
   }
-  var unpacking = null;
-  function unpackProgram() {
-    var held = document.getElementById('countdown-program');
-    var heldWasm = document.getElementById('countdown-webassembly');
-    if (!unpacking && held && heldWasm) {
-      held.remove();
-      heldWasm.remove();
-      unpacking = Promise.all([unpacked(held).text(), unpacked(heldWasm).arrayBuffer()]);
-    }
-    return unpacking;
-  }
   var started = false;
   function startProgram() {
-    var program = unpackProgram();
-    if (!program || started)
+    var held = document.getElementById('countdown-program');
+    var heldWasm = document.getElementById('countdown-webassembly');
+    if (started || !held || !heldWasm)
       return;
     started = true;
-    program.then(function (parts) {
+    held.remove();
+    heldWasm.remove();
+    Promise.all([unpacked(held).text(), unpacked(heldWasm).arrayBuffer()]).then(function (parts) {
       window.Module = window.Module || {};
       Module.wasmBinary = parts[1];
       var script = document.createElement('script');
@@ -177,7 +184,6 @@ var countdownPage = (function () {
     });
   }
   function afterFirstFrame() {
-    unpackProgram();
     if (document.hidden)
       setTimeout(startProgram, 0);
     else
