@@ -10,20 +10,23 @@
 # Prints each figure's medians, the ratio HEAD/BASE, and which figures are slower by more than their
 # spread (bench/compare_table.py), with the load average seen. Not part of the test run.
 #
-#   bench/compare.sh BASE [HEAD] [--rounds 15] [--cpu-seconds 20] [--engines chromium,firefox,webkit]
-#                    [--skip web,qt,windows]
+#   bench/compare.sh BASE [HEAD] [--rounds 15] [--cpu-seconds 20] [--cpu-rounds 4]
+#                    [--engines chromium,firefox,webkit] [--skip web,qt,windows]
 #
 # HEAD defaults to the commit checked out. Builds are kept in build-compare/COMMIT/ (COMPARE_BUILD
-# names another folder) and reused. With 15 rounds and 20 s of counting, about 25 minutes once built.
+# names another folder) and reused. With 15 rounds and four spans of 20 s of counting in each engine, about
+# a quarter of an hour once built on a quiet machine. Two spans are too few: the counting of one page moves
+# by a third or more from span to span.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
 
-rounds=15 cpu_seconds=20 engines=chromium,firefox,webkit skip="" commits=()
+rounds=15 cpu_seconds=20 cpu_rounds=4 engines=chromium,firefox,webkit skip="" commits=()
 while [ $# -gt 0 ]; do
     case $1 in
     --rounds) rounds=$2; shift 2 ;;
     --cpu-seconds) cpu_seconds=$2; shift 2 ;;
+    --cpu-rounds) cpu_rounds=$2; shift 2 ;;
     --engines) engines=$2; shift 2 ;;
     --skip) skip=$2; shift 2 ;;
     -h | --help) sed -n '2,/^set -e/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
@@ -93,7 +96,7 @@ if ! skipped web; then
     done
     step="measuring the page"
     /usr/bin/python3 bench/web/compare_pages.py "$base_page" "$head_page" "$results/web.json" --rounds "$rounds" \
-        --cpu-seconds "$cpu_seconds" --engines "$engines" >&2
+        --cpu-seconds "$cpu_seconds" --cpu-rounds "$cpu_rounds" --engines "$engines" >&2
     tables+=(--web "$results/web.json")
 fi
 

@@ -10,7 +10,9 @@ import argparse
 import json
 import os
 import pathlib
+import random
 import sys
+import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from web_benchmarks import ENGINES, counting_cpu, engine, start_countdown, start_ms  # noqa: E402
@@ -25,6 +27,15 @@ def alternated(rounds, sides, measure):
         for side in (sides if round_ % 2 == 0 else sides[::-1]):
             samples[side].append(measure(side))
     return samples
+
+
+def counting_span(browser, page, seconds):
+    """One span of counting, begun after a pause of up to five seconds, so that a browser's own work that
+    comes every so many seconds cannot keep in step with the spans and fall on one page's, round after
+    round: a quiet Chromium spends only about 150 ms in a 20 s span, and a few such tasks move it by a
+    third."""
+    time.sleep(random.uniform(0, 5))
+    return counting_cpu(browser, page, start_countdown, seconds)
 
 
 def main():
@@ -54,8 +65,7 @@ def main():
                 print(f'== {engine_name}: {options.cpu_rounds} alternated spans of {options.cpu_seconds} s counting '
                       f'(load average {os.getloadavg()[0]:.1f})', flush=True)
                 figures[f'{engine_name}: whole browser\'s CPU while counting, ms a minute'] = alternated(
-                    options.cpu_rounds, ('base', 'head'),
-                    lambda side: counting_cpu(browser, pages[side], start_countdown, options.cpu_seconds))
+                    options.cpu_rounds, ('base', 'head'), lambda side: counting_span(browser, pages[side], options.cpu_seconds))
     options.output.write_text(json.dumps(figures, ensure_ascii=False, indent=1), encoding='utf-8')
 
 
