@@ -1,8 +1,8 @@
 // The page's first script, which runs before the program's and keeps working for it. The page carries
 // its start-up window in its markup, so the window is seen and typed into while the program's script is
-// still read and compiled; nothing the user does in that time is lost. This script fits the window's
-// captions and gives its first control the focus before the first frame, filters the number boxes from
-// the first keystroke, keeps a press of a button until the program listens to it, and starts the
+// still read and compiled; nothing the user does in that time is lost. This script gives the window's
+// first control the focus and fits its captions as the first frame is made, filters the number boxes
+// from the first keystroke, keeps a press of a button until the program listens to it, and starts the
 // program's script once the first frame is painted.
 var countdownPage = (function () {
   // What a number box takes, as typed so far: white space (ASCII's, U+00A0 and the ideographic space
