@@ -65,7 +65,8 @@ def main():
                 print(f'== {engine_name}: {options.cpu_rounds} alternated spans of {options.cpu_seconds} s counting '
                       f'(load average {os.getloadavg()[0]:.1f})', flush=True)
                 figures[f'{engine_name}: whole browser\'s CPU while counting, ms a minute'] = alternated(
-                    options.cpu_rounds, ('base', 'head'), lambda side: counting_span(browser, pages[side], options.cpu_seconds))
+                    options.cpu_rounds, ('base', 'head'),
+                    lambda side: counting_span(browser, pages[side], options.cpu_seconds))
     options.output.write_text(json.dumps(figures, ensure_ascii=False, indent=1), encoding='utf-8')
 
 

@@ -109,7 +109,9 @@ var countdownPage = (function () {
       return control.offsetHeight ? control.getBoundingClientRect() : null;
     });
     captions.forEach(function (fitting) {
-      fitting.others = rectangles.filter(function (rectangle, i) { return rectangle && controls[i] !== fitting.control; });
+      fitting.others = rectangles.filter(function (rectangle, i) {
+        return rectangle && controls[i] !== fitting.control;
+      });
       fitting.full = fitting.size = parseFloat(getComputedStyle(fitting.control).fontSize);
     });
     function spills(fitting) {
@@ -166,13 +168,12 @@ var countdownPage = (function () {
     writer.close();
     return new Response(inflating.readable);
   }
-  var started = false;
+  // Started once: the held parts leave the page as they are taken.
   function startProgram() {
     var held = document.getElementById('countdown-program');
     var heldWasm = document.getElementById('countdown-webassembly');
-    if (started || !held || !heldWasm)
+    if (!held || !heldWasm)
       return;
-    started = true;
     held.remove();
     heldWasm.remove();
     Promise.all([unpacked(held).text(), unpacked(heldWasm).arrayBuffer()]).then(function (parts) {
