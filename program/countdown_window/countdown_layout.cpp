@@ -38,5 +38,6 @@ const WindowLayout CountdownWindowLayout{
     .presentation = {.untitledTitle = "倒计时",
                      .opensOnStartupScreen = true,
                      .keepsDisplayAwakeBecause = "倒计时正在显示",
-                     .hidesIdlePointer = true},
+                     .hidesIdlePointer = true,
+                     .staysInFrontOfLesson = true},
 };

@@ -120,6 +120,10 @@ struct Presentation {
     std::string_view keepsDisplayAwakeBecause;
     // When maximised, the pointer hides over it after a spell without mouse movement.
     bool hidesIdlePointer = false;
+    // Of normal size, it stays in front of every ordinary window, a full-screen slide show's included,
+    // and never takes the keyboard by itself, so that a lesson run full screen keeps its keys; maximised,
+    // it is an ordinary window. Each run time asks StaysInFront (runtimes/core/placement/).
+    bool staysInFrontOfLesson = false;
 };
 
 struct WindowLayout {

@@ -1,0 +1,24 @@
+#pragma once
+// How a window shown to an audience stacks among the desktop's other windows, said once for every run
+// time. A small countdown of normal size sits in front of the lesson (a slide show full screen on the
+// one screen most rooms have) and takes nothing from it: it stays above every ordinary window, and
+// nothing it does by itself (opening beside the settings window, a refresh, zero, the end text) moves
+// the keyboard to it, so the presenter's clicker goes on turning the slides. Only the user's own click
+// on it gives it the keyboard, and the run time hands the keyboard back once the font dialog that click
+// opened has closed. Maximised, it is the room's whole picture and an ordinary window, which the
+// presenter can still bring another window in front of. Every other window is ordinary.
+
+#include "program/seam/window_layout.h"
+
+// True while the window, in the given state, is to stay in front of every ordinary window.
+constexpr bool StaysInFront(const Presentation& presentation, bool maximised)
+{
+    return presentation.staysInFrontOfLesson && !maximised;
+}
+
+// True when the window is to be shown and refreshed without taking the keyboard from whichever
+// window has it.
+constexpr bool LeavesKeyboardAlone(const Presentation& presentation)
+{
+    return presentation.staysInFrontOfLesson;
+}
