@@ -2,7 +2,7 @@
 // points encode back to the same units (a lone surrogate stands as itself), a text a box takes was
 // taken at every stage of its typing, and whatever it reads as survives its decimal rendering.
 
-#include "runtimes/core/number_text.h"
+#include "program/seam/number_text.h"
 
 #include <cstdint>
 #include <cstdlib>

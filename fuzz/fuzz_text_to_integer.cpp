@@ -2,7 +2,7 @@
 // rendering of it gives back.
 
 #include "program/program_windows.h"
-#include "runtimes/core/number_text.h"
+#include "program/seam/number_text.h"
 #include "runtimes/qt/qt_window_runtime.h"
 
 #include <QCoreApplication>

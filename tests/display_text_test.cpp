@@ -1,12 +1,33 @@
 #include "program/engine/display_text.h"
 #include "program/engine/text.h"
+#include "program/seam/number_text.h"
 #include "program/settings_window/settings_window.h"
+#include "runtimes/fake/fake_runtime.h"
 #include "tests/four_byte_text.h"
 #include "tests/program_fixture.h"
 
 #include <gtest/gtest.h>
 
-using DisplayLineTest = ProgramTest;
+// The engine composes a line with text memory alone and no run time installed (asking for one would
+// stop the test program). The numbers' texts come from the rules that every run time's IntegerToText
+// follows.
+class DisplayLineTest : public ::testing::Test {
+protected:
+    DisplayLineTest()
+    {
+        InstallRuntime(nullptr);
+        InstallMemory(&memory);
+    }
+    ~DisplayLineTest() override { InstallMemory(nullptr); }
+
+    static CounterTexts decimal(std::int32_t hours, std::int32_t minutes, std::int32_t seconds)
+    {
+        return {Text::CopyOf(FormatInteger(hours).view()), Text::CopyOf(FormatInteger(minutes).view()),
+                Text::CopyOf(FormatInteger(seconds).view())};
+    }
+
+    TextLedger memory;
+};
 
 TEST_F(DisplayLineTest, LinesAreByteExactInABlockOneByteLonger)
 {
@@ -36,16 +57,16 @@ TEST_F(DisplayLineTest, LinesAreByteExactInABlockOneByteLonger)
         }
         const std::string before = c.before ? ProgramTextFromUtf8(c.before) : std::string();
         const std::string after = c.after ? ProgramTextFromUtf8(c.after) : std::string();
-        runtime.memory.allocationSizes.clear();
+        const CounterTexts counters = decimal(c.hours, c.minutes, c.seconds);
+        memory.allocationSizes.clear();
 
-        const Text line = ComposeDisplayLine(c.before ? before.c_str() : nullptr,
-                                             CounterTextsOf(c.hours, c.minutes, c.seconds),
+        const Text line = ComposeDisplayLine(c.before ? before.c_str() : nullptr, counters,
                                              c.after ? after.c_str() : nullptr);
 
         EXPECT_EQ(std::string(line.get()), ProgramTextFromUtf8(c.expected))
             << c.name << ": got " << Utf8FromProgramText(line.get());
         EXPECT_EQ(TextLength(line.get()), c.bytes) << c.name;
-        EXPECT_EQ(runtime.memory.allocationSizes.back(), c.bytes + 1) << c.name;
+        EXPECT_EQ(memory.allocationSizes, std::vector<std::size_t>{c.bytes + 1}) << c.name << ": one block";
     }
     if (!skipped.empty())
         GTEST_SKIP() << "rows" << skipped << " skipped: " << FourByteCharactersMissing().value_or("");

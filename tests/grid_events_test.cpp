@@ -8,17 +8,28 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+// Every event owed at now, collected one at a time as a queue collects them.
+int CollectOwed(TickGrid& grid, std::chrono::nanoseconds now)
+{
+    int owed = 0;
+    while (grid.collectNext(now))
+        ++owed;
+    return owed;
+}
+} // namespace
+
 TEST(TickGrid, OwesOneEventPerElapsedPeriodOnAFixedGrid)
 {
     TickGrid grid;
     grid.start(100s, 1000ms);
-    EXPECT_EQ(grid.collect(100s + 999ms), 0);
-    EXPECT_EQ(grid.collect(101s + 3ms), 1);
+    EXPECT_EQ(CollectOwed(grid, 100s + 999ms), 0);
+    EXPECT_EQ(CollectOwed(grid, 101s + 3ms), 1);
     EXPECT_EQ(grid.nextDue(), 102s) << "a late event does not move the grid";
-    EXPECT_EQ(grid.collect(107s + 500ms), 6) << "a stall is owed every due time it passed: 102 to 107";
-    EXPECT_EQ(grid.collect(107s + 900ms), 0);
+    EXPECT_EQ(CollectOwed(grid, 107s + 500ms), 6) << "a stall is owed every due time it passed: 102 to 107";
+    EXPECT_EQ(CollectOwed(grid, 107s + 900ms), 0);
     grid.stop();
-    EXPECT_EQ(grid.collect(200s), 0);
+    EXPECT_EQ(CollectOwed(grid, 200s), 0);
 }
 
 class TestClock : public MonotonicClock {
@@ -27,33 +38,42 @@ public:
     std::chrono::nanoseconds reading = 5000s;
 };
 
+// One timer alone on its thread, a queue of one.
 class GridTimerTest : public ::testing::Test {
 protected:
     GridTimerTest()
     {
         timer.setFired([this] { ++fired; });
+        queue.add(timer);
+    }
+
+    // What the timer's wake-up does when it comes: delivers what is owed, then says how long to sleep.
+    std::optional<std::chrono::milliseconds> wake()
+    {
+        queue.deliverOwed(now);
+        return timer.waitForNext();
+    }
+    // The wake-up coming at each of these moments.
+    void runUntil(std::chrono::nanoseconds end, std::chrono::nanoseconds step)
+    {
+        while (now < end) {
+            now = std::min(now + step, end);
+            wake();
+        }
     }
 
     TestClock clock;
     std::chrono::nanoseconds& now = clock.reading;
     int fired = 0;
     GridEvents timer{clock};
-
-    // What the wake-up would do at each of these moments.
-    void runUntil(std::chrono::nanoseconds end, std::chrono::nanoseconds step)
-    {
-        while (now < end) {
-            now = std::min(now + step, end);
-            timer.deliverOwed();
-        }
-    }
+    TimerQueue queue;
 };
 
 TEST_F(GridTimerTest, AFiveSecondStallDeliversExactlyFiveEvents)
 {
     timer.start(1000ms);
     now += 5s + 20ms;
-    timer.deliverOwed();
+    wake();
     EXPECT_EQ(fired, 5);
 }
 
@@ -69,15 +89,15 @@ TEST_F(GridTimerTest, ARestartInTheMiddleStartsANewGrid)
 {
     timer.start(1000ms);
     now += 2s + 600ms;
-    timer.deliverOwed();
+    wake();
     ASSERT_EQ(fired, 2);
 
     timer.start(1000ms); // a press of the button
     now += 900ms;
-    timer.deliverOwed();
+    wake();
     EXPECT_EQ(fired, 2) << "the next event comes a full period after the restart";
     now += 100ms;
-    timer.deliverOwed();
+    wake();
     EXPECT_EQ(fired, 3);
 }
 
@@ -87,7 +107,7 @@ TEST_F(GridTimerTest, LatenessIsMeasuredAgainstEachDueTime)
     timer.delivered = [&](std::chrono::nanoseconds late) { lateness.push_back(late); };
     timer.start(1000ms);
     now += 3s + 250ms;
-    timer.deliverOwed();
+    wake();
     EXPECT_EQ(lateness, (std::vector<std::chrono::nanoseconds>{2250ms, 1250ms, 250ms}));
 }
 
@@ -96,7 +116,7 @@ TEST_F(GridTimerTest, AStoppedTimerOwesNothing)
     timer.start(1000ms);
     timer.stop();
     now += 10s;
-    timer.deliverOwed();
+    wake();
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(timer.period(), 0ms);
 }
@@ -105,7 +125,7 @@ TEST_F(GridTimerTest, TheWaitReachesTheNextDueTimeRoundedUp)
 {
     EXPECT_EQ(timer.start(1000ms), 1000ms);
     now += 1s + 300us;
-    EXPECT_EQ(timer.deliverOwed(), 1000ms) << "999.7 ms to the next due time, rounded up";
+    EXPECT_EQ(wake(), 1000ms) << "999.7 ms to the next due time, rounded up";
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(timer.start(0ms), std::nullopt) << "a period of 0 stops the timer";
 }
@@ -118,10 +138,10 @@ TEST_F(GridTimerTest, AHandlerThatRestartsItsTimerEndsTheBatchOwedToTheOldGrid)
         timer.start(1000ms);
     });
     now += 5s;
-    EXPECT_EQ(timer.deliverOwed(), std::nullopt) << "the restart has set its own wait";
+    EXPECT_EQ(wake(), 1000ms) << "the next event is a full period after the restart";
     EXPECT_EQ(fired, 1) << "the four other events belonged to the grid the restart replaced";
     now += 1s;
-    timer.deliverOwed();
+    wake();
     EXPECT_EQ(fired, 2);
 }
 

@@ -1,8 +1,10 @@
-// The lateness of a 1000 ms timer as the Win32 run time keeps one (the tick grid, woken by a window
-// timer, in a plain message loop) against its due times, over a number of seconds.
+// The lateness of a 1000 ms timer as the Win32 run time keeps one (the tick grid on the core's queue,
+// woken by a window timer, in a plain message loop) against its due times, over a number of seconds.
 //   tick_lateness [seconds, default 60]
 
+#include "runtimes/core/timing/clock.h"
 #include "runtimes/core/timing/grid_events.h"
+#include "runtimes/core/timing/timer_queue.h"
 #include "runtimes/win32/win32_timer_wake_up.h"
 
 #include <algorithm>
@@ -33,9 +35,11 @@ int wmain(int argc, wchar_t** argv)
         CreateWindowExW(0, L"TickLateness", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
 
     GridEvents ticks;
+    TimerQueue queue;
+    queue.add(ticks);
     Win32TimerWakeUp wakeUp(window, [&] {
-        if (const auto wait = ticks.deliverOwed())
-            wakeUp.wakeAfter(wait);
+        queue.deliverOwed(SuspendAwareClock().now());
+        wakeUp.wakeAfter(ticks.waitForNext());
     });
     std::vector<double> lateness;
     ticks.delivered = [&](std::chrono::nanoseconds late) {

@@ -11,16 +11,6 @@ constexpr const char* minutesUnit = "\xB7\xD6"; // 分
 constexpr const char* secondsUnit = "\xC3\xEB"; // 秒
 } // namespace
 
-CounterTexts CounterTextsOf(std::int32_t hours, std::int32_t minutes, std::int32_t seconds)
-{
-    WindowRuntime& runtime = Runtime();
-    CounterTexts texts;
-    texts.hours = runtime.IntegerToText(hours);
-    texts.minutes = runtime.IntegerToText(minutes);
-    texts.seconds = runtime.IntegerToText(seconds);
-    return texts;
-}
-
 Text ComposeDisplayLine(const char* before, const CounterTexts& counters, const char* after)
 {
     return ConcatTexts({before, counters.hours.get(), hoursUnit, counters.minutes.get(), minutesUnit,

@@ -15,9 +15,12 @@ void CountdownTick()
 
 void ComposeDisplayText()
 {
-    // The boxes are read at every tick, so an edit during the countdown shows at the next line.
     WindowRuntime& runtime = Runtime();
-    const CounterTexts counters = CounterTextsOf(remainingHours, remainingMinutes, remainingSeconds);
+    // The numbers as the run time writes them, in this order; then the boxes, read at every tick, so an
+    // edit during the countdown shows at the next line.
+    const CounterTexts counters{runtime.IntegerToText(remainingHours),
+                                runtime.IntegerToText(remainingMinutes),
+                                runtime.IntegerToText(remainingSeconds)};
     const Text before = runtime.ReadTextProperty(Settings::编辑框_前, Property::Content);
     const Text after = runtime.ReadTextProperty(Settings::编辑框_后, Property::Content);
     // The new line is complete before the old one goes, so a reader never meets a released line.

@@ -9,9 +9,9 @@
 
 #include "runtimes/core/runtime_core.h"
 
+#include "program/seam/number_text.h"
 #include "program/seam/program_text.h"
-#include "runtimes/core/number_text.h"
-#include "runtimes/core/timing/core_timer.h"
+#include "runtimes/core/core_timer.h"
 #include "runtimes/core/window_slots.h"
 
 #include <cstdio>

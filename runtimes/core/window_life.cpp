@@ -4,9 +4,9 @@
 // delivery is timing/'s, the label's and the dialog's state core_label.cpp's and dialog_choice.cpp's.
 
 #include "runtimes/core/core_label.h"
+#include "runtimes/core/core_timer.h"
 #include "runtimes/core/dialog_choice.h"
 #include "runtimes/core/runtime_core.h"
-#include "runtimes/core/timing/core_timer.h"
 #include "runtimes/core/window_slots.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "runtimes/fake/fake_runtime.h"
 
-#include "runtimes/core/number_text.h"
+#include "program/seam/number_text.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "runtimes/qt/controls.h"
 
-#include "runtimes/core/number_text.h"
+#include "program/seam/number_text.h"
 #include "runtimes/core/runtime_core.h"
 #include "runtimes/qt/font_dialog.h"
 #include "runtimes/qt/font_values.h"

@@ -1,6 +1,6 @@
 #include "runtimes/win32/controls.h"
 
-#include "runtimes/core/number_text.h"
+#include "program/seam/number_text.h"
 #include "runtimes/win32/accessible_name.h"
 #include "runtimes/win32/caption_fit.h"
 #include "runtimes/win32/dpi.h"

@@ -1,7 +1,7 @@
 #include "runtimes/win32/program_text.h"
 
+#include "program/seam/number_text.h"
 #include "program/seam/program_text.h"
-#include "runtimes/core/number_text.h"
 
 #include <cstdio>
 #include <windows.h>

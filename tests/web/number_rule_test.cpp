@@ -2,7 +2,7 @@
 // script (page_early.js). It must take exactly what the program's own rule takes: every character of
 // the Basic Multilingual Plane alone and between digits, and the texts a person types.
 
-#include "runtimes/core/number_text.h"
+#include "program/seam/number_text.h"
 
 #include <emscripten.h>
 #include <gtest/gtest.h>

@@ -10,7 +10,6 @@ std::atomic<std::uint64_t> starts{0};
 
 std::optional<std::chrono::milliseconds> GridEvents::start(std::chrono::milliseconds period)
 {
-    ++m_generation;
     m_startOrder = ++starts;
     m_grid.start(m_clock.now(), period);
     return waitForNext();
@@ -18,19 +17,7 @@ std::optional<std::chrono::milliseconds> GridEvents::start(std::chrono::millisec
 
 void GridEvents::stop()
 {
-    ++m_generation;
     m_grid.stop();
-}
-
-std::optional<std::chrono::milliseconds> GridEvents::deliverOwed()
-{
-    const auto now = m_clock.now();
-    const unsigned generation = m_generation;
-    while (generation == m_generation && deliverNext(now)) {
-    }
-    if (generation != m_generation)
-        return std::nullopt;
-    return waitForNext();
 }
 
 bool GridEvents::deliverNext(std::chrono::nanoseconds now)

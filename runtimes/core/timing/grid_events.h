@@ -1,9 +1,9 @@
 #pragma once
-// The event side of a periodic timer on a TickGrid, apart from whatever wakes the thread. A timer alone
-// on its thread asks deliverOwed() at each wake-up and sleeps for the wait it returns; the core's timers,
-// which share the user-interface thread, are delivered together, in due order, by a TimerQueue
-// (core_timer.h). When the thread or the machine was held up, the events owed meanwhile are delivered
-// back to back.
+// The event side of a periodic timer on a TickGrid, apart from whatever wakes the thread. Timers that
+// share a thread are delivered together, in due order, by a TimerQueue (the core's timer controls,
+// runtimes/core/core_timer.h, are), and each sleeps for the wait it gives next; a timer alone on its
+// thread is a queue of one. When the thread or the machine was held up, the events owed meanwhile are
+// delivered back to back.
 
 #include "runtimes/core/timing/clock.h"
 #include "runtimes/core/timing/tick_grid.h"
@@ -37,9 +37,6 @@ public:
     // greater number, even where the clock read the same for both.
     std::uint64_t startOrder() const { return m_startOrder; }
 
-    // Delivers every event owed now, then returns how long to wait for the next one; nothing when the
-    // timer was stopped, or restarted by a handler (whose start() already said how long to wait).
-    std::optional<std::chrono::milliseconds> deliverOwed();
     // Delivers the earliest event owed at now, if any; true when it did.
     bool deliverNext(std::chrono::nanoseconds now);
     // How long from now to the next due time, rounded up; nothing when stopped.
@@ -50,7 +47,4 @@ private:
     std::function<void()> m_fired;
     TickGrid m_grid;
     std::uint64_t m_startOrder = 0;
-    // Changes at every start and stop, so that a delivery loop notices a handler that restarted or
-    // stopped its own timer.
-    unsigned m_generation = 0;
 };

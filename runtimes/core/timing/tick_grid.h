@@ -17,9 +17,9 @@ public:
     bool running() const { return m_running; }
     std::chrono::milliseconds period() const { return m_period; }
 
-    // Events owed at now and not yet collected; collecting marks them delivered.
-    std::int64_t collect(Clock now);
-    // Collects only the earliest event owed at now, if there is one.
+    // Collects the earliest event owed at now and not yet collected, if there is one, and marks it
+    // delivered; events are collected one at a time, so that a handler run between two may stop or
+    // restart the grid.
     bool collectNext(Clock now);
     // The due time of the next event not yet delivered.
     Clock nextDue() const { return m_start + m_period * (m_delivered + 1); }

@@ -1,4 +1,4 @@
-#include "runtimes/core/timing/core_timer.h"
+#include "runtimes/core/core_timer.h"
 
 CoreTimer::CoreTimer(TimerQueue& queue, const MonotonicClock& clock, std::function<void()> fired)
     : m_queue(queue), m_events(clock)

@@ -1,4 +1,4 @@
-#include "runtimes/core/number_text.h"
+#include "program/seam/number_text.h"
 
 #include <charconv>
 #include <limits>
