@@ -2,7 +2,7 @@
 #include "program/engine/text.h"
 #include "program/seam/number_text.h"
 #include "program/settings_window/settings_window.h"
-#include "runtimes/fake/fake_runtime.h"
+#include "runtimes/fake/fake_text_ledger.h"
 #include "tests/four_byte_text.h"
 #include "tests/program_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "program/program_windows.h"
 #include "program/settings_window/settings_window.h"
 #include "runtimes/fake/fake_runtime.h"
+#include "tests/fake_misuse.h"
 
 #include <gtest/gtest.h>
 

@@ -50,6 +50,29 @@ TEST(FakeRuntimeTest, AnUnknownControlNameFailsTheTestOnce)
                             "no control named");
 }
 
+// Each misuse fails the test that made it through the report the tests install, says what was wrong,
+// and does nothing else: the action is not taken, the test goes on.
+TEST(FakeRuntimeTest, EachMisuseFailsTheTestAndIsNotActedOn)
+{
+    FakeRuntime runtime{ProgramWindows()};
+    runtime.LoadStartupWindow(Window::SettingsWindow);
+    runtime.OpenWindow(Window::CountdownWindow);
+    EXPECT_NONFATAL_FAILURE(runtime.ReadProperty(Settings::按钮1, Property::Checked, FontField::None),
+                            "按钮1 has no integer Checked");
+    EXPECT_NONFATAL_FAILURE(runtime.WriteProperty(Settings::选择框1, Property::Content, FontField::None, "x"),
+                            "选择框1 takes no text Content");
+    EXPECT_NONFATAL_FAILURE(runtime.click(Settings::选择框1), "选择框1 raises no click");
+    EXPECT_NONFATAL_FAILURE(runtime.fireTimer(Settings::按钮1), "按钮1 raises no timer event");
+    EXPECT_NONFATAL_FAILURE(runtime.pressOnLabel(Settings::按钮1), "按钮1 raises no mouse event");
+    EXPECT_NONFATAL_FAILURE(runtime.ShowDialog(Countdown::通用对话框1), "no test scripted");
+    char stray[1];
+    EXPECT_NONFATAL_FAILURE(runtime.ReleaseMemory(stray), "not live");
+    runtime.passTime(std::chrono::seconds(1));
+    EXPECT_NONFATAL_FAILURE(runtime.wakeTimerAt(Window::CountdownWindow, std::chrono::milliseconds(0)),
+                            "does not go back");
+    EXPECT_EQ(runtime.now(), std::chrono::seconds(1)) << "the clock stayed where it was";
+}
+
 // What a wrong row would break, checked on every window's table.
 class LayoutTest : public ::testing::TestWithParam<Window> {
 protected:

@@ -2,6 +2,7 @@
 // from it without writing a line.
 
 #include "runtimes/fake/fake_runtime.h"
+#include "tests/fake_misuse.h"
 
 #include <array>
 #include <gtest/gtest.h>

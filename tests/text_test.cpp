@@ -1,6 +1,7 @@
 #include "program/engine/text.h"
 #include "program/program_windows.h"
 #include "runtimes/fake/fake_runtime.h"
+#include "tests/fake_misuse.h"
 #include "tests/four_byte_text.h"
 
 #include <gtest/gtest.h>

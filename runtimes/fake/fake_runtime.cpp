@@ -1,36 +1,12 @@
+// The run time's overrides: each window and control built as a store that the tests read and write,
+// the loop that runs what the test does meanwhile, and the font dialog answered by the test's script.
+
 #include "runtimes/fake/fake_runtime.h"
 
-#include "program/seam/number_text.h"
+#include "runtimes/fake/fake_misuse.h"
+#include "runtimes/fake/fake_timer_wake_up.h"
 
-#include <algorithm>
-#include <cstring>
-#include <gtest/gtest.h>
-
-TextLedger::~TextLedger()
-{
-    for (const auto& [block, size] : m_live)
-        delete[] block;
-}
-
-char* TextLedger::AllocateMemory(std::size_t size)
-{
-    char* block = new char[size];
-    m_live.emplace(block, size);
-    allocationSizes.push_back(size);
-    return block;
-}
-
-void TextLedger::ReleaseMemory(char* block)
-{
-    ++releases;
-    const auto live = m_live.find(block);
-    if (live == m_live.end()) {
-        ADD_FAILURE() << "released a block that is not live";
-        return;
-    }
-    m_live.erase(live);
-    delete[] block;
-}
+#include <string>
 
 namespace {
 const char* propertyName(Property property)
@@ -96,14 +72,14 @@ public:
         logRead(property);
         if (m_row.kind == ControlKind::CheckBox && property == Property::Checked)
             return m_control.checked;
-        ADD_FAILURE() << m_row.name << " has no integer " << propertyName(property);
+        misuse("has no integer", property);
         return 0;
     }
     std::optional<std::string> readText(Property property, FontField) const override
     {
         logRead(property);
         if (!isBox() || property != Property::Content) {
-            ADD_FAILURE() << m_row.name << " has no text " << propertyName(property);
+            misuse("has no text", property);
             return std::nullopt;
         }
         // An empty box reads as an absent text, the harder case for its reader.
@@ -116,14 +92,14 @@ public:
         if (m_row.kind == ControlKind::CheckBox && property == Property::Checked)
             m_control.checked = value;
         else
-            ADD_FAILURE() << m_row.name << " takes no integer " << propertyName(property);
+            misuse("takes no integer", property);
     }
     void writeText(Property property, FontField, std::string_view bytes) override
     {
         if (isBox() && property == Property::Content)
             m_control.text = bytes;
         else
-            ADD_FAILURE() << m_row.name << " takes no text " << propertyName(property);
+            misuse("takes no text", property);
     }
     void showCaption(std::string_view bytes) override { m_control.text = bytes; }
     void applyLook(const LabelLook& look) override
@@ -139,6 +115,10 @@ public:
 
 private:
     bool isBox() const { return m_row.kind == ControlKind::NumberBox || m_row.kind == ControlKind::TextEdit; }
+    void misuse(std::string_view what, Property property) const
+    {
+        ReportFakeMisuse(std::string(m_row.name) + " " + std::string(what) + " " + propertyName(property));
+    }
     void logRead(Property property) const
     {
         m_fake.reads.push_back(std::string(m_row.name) + "." + propertyName(property));
@@ -147,29 +127,6 @@ private:
     FakeRuntime& m_fake;
     FakeControl& m_control;
     const ControlSpec& m_row;
-};
-
-// A timer's wake-up on the fake's clock: passTime() wakes it when its time comes.
-class FakeTimerWakeUp : public TimerWakeUp {
-public:
-    FakeTimerWakeUp(FakeRuntime& fake, Window window, std::function<void()> woke)
-        : window(window), woke(std::move(woke)), m_fake(fake)
-    {
-        m_fake.m_wakeUps.push_back(this);
-    }
-    ~FakeTimerWakeUp() override { std::erase(m_fake.m_wakeUps, this); }
-    void wakeAfter(std::optional<std::chrono::milliseconds> wait) override
-    {
-        due = wait ? std::optional(m_fake.m_clock.at + *wait + m_fake.wakeUpLateness[IndexOf(window)])
-                   : std::nullopt;
-    }
-
-    const Window window;
-    std::optional<std::chrono::nanoseconds> due;
-    std::function<void()> woke;
-
-private:
-    FakeRuntime& m_fake;
 };
 
 FakeRuntime::FakeRuntime(WindowLayouts layouts) : RuntimeCore(layouts)
@@ -185,7 +142,7 @@ FakeRuntime::~FakeRuntime()
 
 void FakeRuntime::unknownControl(ControlRef ref) const
 {
-    ADD_FAILURE() << "no control named " << ref.control << " in its window's layout";
+    ReportFakeMisuse("no control named " + std::string(ref.control) + " in its window's layout");
 }
 
 FakeControl& FakeRuntime::control(ControlRef ref)
@@ -234,113 +191,6 @@ std::unique_ptr<TimerWakeUp> FakeRuntime::makeWakeUp(CoreWindow& built, std::fun
     return std::make_unique<FakeTimerWakeUp>(*this, static_cast<BuiltWindow&>(built).id(), std::move(woke));
 }
 
-void FakeRuntime::type(ControlRef box, std::string_view utf8)
-{
-    const ControlSpec* typedInto = row(box);
-    FakeControl& typed = control(box);
-    if (!typedInto || typedInto->kind != ControlKind::NumberBox) {
-        typed.text = ProgramTextFromUtf8(utf8);
-        return;
-    }
-    // What was there is replaced, as after selecting it all. A number box refuses each character that
-    // would leave something other than a number, as typed.
-    std::string shown;
-    for (std::size_t at = 0; at < utf8.size();) {
-        std::size_t next = at + 1;
-        while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80)
-            ++next;
-        const std::string candidate = shown + std::string(utf8.substr(at, next - at));
-        if (IsNumberText(DecodeProgramText(ProgramTextFromUtf8(candidate))))
-            shown = candidate;
-        at = next;
-    }
-    typed.text = ProgramTextFromUtf8(shown);
-}
-
-void FakeRuntime::check(ControlRef checkBox, bool checked)
-{
-    control(checkBox).checked = checked ? 1 : 0;
-}
-
-void FakeRuntime::click(ControlRef button)
-{
-    const ControlSpec* bound = row(button);
-    ASSERT_TRUE(bound && bound->event == Event::Click) << button.control << " raises no click";
-    if (window(button.window).open)
-        deliver(bound->onEvent);
-}
-
-void FakeRuntime::fireTimer(ControlRef timer)
-{
-    const ControlSpec* bound = row(timer);
-    ASSERT_TRUE(bound && bound->event == Event::TimerFired) << timer.control << " raises no timer event";
-    if (periodOf(timer) != 0)
-        deliver(bound->onEvent);
-}
-
-void FakeRuntime::passTime(std::chrono::milliseconds time)
-{
-    const auto end = m_clock.at + time;
-    for (;;) {
-        // The earliest wake-up due by the end; a handler may close windows or restart timers.
-        FakeTimerWakeUp* next = nullptr;
-        for (FakeTimerWakeUp* wakeUp : m_wakeUps)
-            if (wakeUp->due && *wakeUp->due <= end && (!next || *wakeUp->due < *next->due))
-                next = wakeUp;
-        if (!next)
-            break;
-        m_clock.at = *next->due;
-        next->due.reset();
-        // The wake-up may go with its window while it runs.
-        const std::function<void()> woke = next->woke;
-        woke();
-    }
-    m_clock.at = end;
-}
-
-void FakeRuntime::wakeTimerAt(Window id, std::chrono::nanoseconds at)
-{
-    ASSERT_GE(at, m_clock.at) << "the fake's clock does not go back";
-    const auto found = std::find_if(m_wakeUps.begin(), m_wakeUps.end(),
-                                    [id](const FakeTimerWakeUp* wakeUp) { return wakeUp->window == id; });
-    ASSERT_NE(found, m_wakeUps.end()) << "the window has no timer, or is not open";
-    m_clock.at = at;
-    (*found)->due.reset();
-    const std::function<void()> woke = (*found)->woke;
-    woke();
-}
-
-std::optional<std::chrono::nanoseconds> FakeRuntime::wakeUpDue(Window id) const
-{
-    for (const FakeTimerWakeUp* wakeUp : m_wakeUps)
-        if (wakeUp->window == id)
-            return wakeUp->due;
-    return std::nullopt;
-}
-
-void FakeRuntime::resize(Window id, std::int32_t width, std::int32_t height)
-{
-    FakeWindow& w = window(id);
-    if (!w.open)
-        return;
-    w.width = width;
-    w.height = height;
-    windowResized(id);
-}
-
-void FakeRuntime::pressOnLabel(ControlRef label, std::int32_t heldKeys, bool primaryButton)
-{
-    const ControlSpec* bound = row(label);
-    ASSERT_TRUE(bound && bound->event == Event::Mouse) << label.control << " raises no mouse event";
-    if (window(label.window).open && primaryButton)
-        deliverMouse(bound->onMouse, 10, 20, heldKeys);
-}
-
-void FakeRuntime::closeByUser(Window id)
-{
-    closedByUser(id);
-}
-
 void FakeRuntime::runLoop()
 {
     ++messageLoops;
@@ -353,7 +203,7 @@ std::optional<LabelLook> FakeRuntime::runFontDialog(Window, CoreControl&, const 
     ++dialogsShown;
     dialogOffers.push_back(start);
     if (dialogScripts.empty()) {
-        ADD_FAILURE() << "a dialog was shown that no test scripted";
+        ReportFakeMisuse("a dialog was shown that no test scripted");
         return std::nullopt;
     }
     const DialogScript script = dialogScripts.front();

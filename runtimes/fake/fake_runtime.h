@@ -6,14 +6,20 @@
 //  [X] Texts decoded by the platform's converter, as the real run time decodes them
 //  [X] An account of text memory (TextLedger) and a log of reads
 //  [ ] No widgets, no pixels, no real time
-// A control name that the layout lacks fails the test that used it, and only that test. Like every run
-// time, it knows the program only through the seam: the windows it runs are the tables it is given.
+// A misuse (a control name that the layout lacks, a property its kind does not have) fails the test
+// that made it, and only that test, through the report the tests install (fake_misuse.h). Like every
+// run time, it knows the program only through the seam: the windows it runs are the tables it is given.
+//
+// By job: the run time's overrides with the stores of windows and controls and the dialog's script
+// (fake_runtime.cpp); what the user and the clock do (fake_user.cpp); the timers' wake-up
+// (fake_timer_wake_up.cpp); the text ledger (fake_text_ledger.cpp).
 
 #include "program/seam/program_text.h"
 #include "program/seam/window_layout.h"
 #include "program/seam/window_runtime.h"
 #include "runtimes/core/label_look.h"
 #include "runtimes/core/runtime_core.h"
+#include "runtimes/fake/fake_text_ledger.h"
 
 #include <array>
 #include <chrono>
@@ -24,22 +30,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// Text memory that keeps an account of every block: a block released twice, or one it never handed
-// out, fails the test.
-class TextLedger : public TextMemory {
-public:
-    ~TextLedger() override;
-    char* AllocateMemory(std::size_t size) override;
-    void ReleaseMemory(char* block) override;
-
-    std::size_t liveBlocks() const { return m_live.size(); }
-    std::vector<std::size_t> allocationSizes;
-    std::size_t releases = 0;
-
-private:
-    std::map<const char*, std::size_t> m_live;
-};
 
 // One control as the fake shows it: what the core passed on to it, and what the user typed or checked.
 struct FakeControl {
@@ -84,7 +74,7 @@ public:
     explicit FakeRuntime(WindowLayouts layouts);
     ~FakeRuntime() override;
 
-    // The user's side.
+    // The user's and the clock's side (fake_user.cpp).
     void type(ControlRef box, std::string_view utf8);
     void check(ControlRef checkBox, bool checked);
     void click(ControlRef button);

@@ -4,6 +4,7 @@
 
 #include "runtimes/fake/fake_runtime.h"
 #include "tests/contract/contract_harness.h"
+#include "tests/fake_misuse.h"
 
 #include <memory>
 
