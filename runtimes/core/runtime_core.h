@@ -87,7 +87,8 @@ public:
     // The control the run time built for the row; null for a closed window, a timer (the core's own) or
     // (reported) an unknown name.
     CoreControl* builtControl(ControlRef ref) const;
-    // The same as the run time's own classes: the one way a run time reaches what it built.
+    // The same as the run time's own classes: with the overloads below for what the core hands the
+    // run time's own work, the one way a run time reaches what it built.
     template <class Built> Built* builtWindowAs(Window window) const
     {
         return static_cast<Built*>(builtWindow(window));
@@ -109,6 +110,16 @@ protected:
     virtual void quitLoop() = 0;
     virtual std::optional<LabelLook> runFontDialog(Window window, CoreControl& dialog,
                                                    const LabelLook& start) = 0;
+    // What the run time built, as the core hands it to the work above (a window whose controls are
+    // being built is not open yet, so it is not found by its name).
+    template <class Built> static Built& builtWindowAs(CoreWindow& built)
+    {
+        return static_cast<Built&>(built);
+    }
+    template <class Built> static Built& builtControlAs(CoreControl& built)
+    {
+        return static_cast<Built&>(built);
+    }
 
     // The clock the timers' grid reads; the suspend-aware system clock unless a run time has its own.
     virtual const MonotonicClock& clock() const { return SuspendAwareClock(); }

@@ -188,7 +188,7 @@ std::unique_ptr<CoreControl> FakeRuntime::buildControl(Window id, CoreWindow&, c
 
 std::unique_ptr<TimerWakeUp> FakeRuntime::makeWakeUp(CoreWindow& built, std::function<void()> woke)
 {
-    return std::make_unique<FakeTimerWakeUp>(*this, static_cast<BuiltWindow&>(built).id(), std::move(woke));
+    return std::make_unique<FakeTimerWakeUp>(*this, builtWindowAs<BuiltWindow>(built).id(), std::move(woke));
 }
 
 void FakeRuntime::runLoop()

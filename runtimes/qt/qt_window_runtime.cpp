@@ -10,15 +10,6 @@
 
 #include <QApplication>
 
-namespace {
-
-QtWindow& qtWindow(CoreWindow& window)
-{
-    return static_cast<QtWindow&>(window);
-}
-
-} // namespace
-
 QtWindowRuntime::QtWindowRuntime(WindowLayouts layouts) : RuntimeCore(layouts) {}
 
 QtWindowRuntime::~QtWindowRuntime()
@@ -68,16 +59,17 @@ std::unique_ptr<CoreWindow> QtWindowRuntime::buildWindow(Window window, const Wi
 
 std::unique_ptr<CoreControl> QtWindowRuntime::buildControl(Window, CoreWindow& built, const ControlSpec& row)
 {
-    std::unique_ptr<QtControl> control = BuildControl(*this, qtWindow(built).widget(), row);
+    QtWindow& window = builtWindowAs<QtWindow>(built);
+    std::unique_ptr<QtControl> control = BuildControl(*this, window.widget(), row);
     // The font dialog's is no widget of the window.
     if (QObject* object = control ? control->object() : nullptr)
-        qtWindow(built).place(object, row);
+        window.place(object, row);
     return control;
 }
 
 std::unique_ptr<TimerWakeUp> QtWindowRuntime::makeWakeUp(CoreWindow& built, std::function<void()> woke)
 {
-    return std::make_unique<QtTimerWakeUp>(qtWindow(built).widget(), std::move(woke));
+    return std::make_unique<QtTimerWakeUp>(builtWindowAs<QtWindow>(built).widget(), std::move(woke));
 }
 
 void QtWindowRuntime::runLoop()
@@ -94,5 +86,5 @@ void QtWindowRuntime::quitLoop()
 std::optional<LabelLook> QtWindowRuntime::runFontDialog(Window window, CoreControl& dialog,
                                                         const LabelLook& start)
 {
-    return static_cast<FontDialogControl&>(dialog).show(widget(window), start);
+    return builtControlAs<FontDialogControl>(dialog).show(widget(window), start);
 }

@@ -54,7 +54,7 @@ std::unique_ptr<CoreWindow> WebRuntime::buildWindow(Window window, const WindowL
 
 std::unique_ptr<CoreControl> WebRuntime::buildControl(Window, CoreWindow& built, const ControlSpec& row)
 {
-    return BuildControl(*this, static_cast<WebWindow&>(built).client(), row);
+    return BuildControl(*this, builtWindowAs<WebWindow>(built).client(), row);
 }
 
 std::unique_ptr<TimerWakeUp> WebRuntime::makeWakeUp(CoreWindow&, std::function<void()> woke)
@@ -71,7 +71,7 @@ void WebRuntime::runLoop()
 
 std::optional<LabelLook> WebRuntime::runFontDialog(Window, CoreControl& dialog, const LabelLook& start)
 {
-    return static_cast<FontDialogControl&>(dialog).show(start);
+    return builtControlAs<FontDialogControl>(dialog).show(start);
 }
 
 val WebRuntime::panelOf(Window window) const

@@ -33,12 +33,12 @@ std::unique_ptr<CoreWindow> Win32WindowRuntime::buildWindow(Window window, const
 std::unique_ptr<CoreControl> Win32WindowRuntime::buildControl(Window, CoreWindow& built,
                                                               const ControlSpec& row)
 {
-    return BuildControl(static_cast<Win32Window&>(built), row);
+    return BuildControl(builtWindowAs<Win32Window>(built), row);
 }
 
 std::unique_ptr<TimerWakeUp> Win32WindowRuntime::makeWakeUp(CoreWindow& built, std::function<void()> woke)
 {
-    return std::make_unique<Win32TimerWakeUp>(static_cast<Win32Window&>(built).handle(), std::move(woke));
+    return std::make_unique<Win32TimerWakeUp>(builtWindowAs<Win32Window>(built).handle(), std::move(woke));
 }
 
 void Win32WindowRuntime::runLoop()
@@ -71,7 +71,7 @@ std::optional<LabelLook> Win32WindowRuntime::runFontDialog(Window window, CoreCo
             disabled[IndexOf(other)] = otherHandle;
             EnableWindow(otherHandle, FALSE);
         }
-    std::optional<LabelLook> result = static_cast<FontDialogControl&>(dialog).show(start);
+    std::optional<LabelLook> result = builtControlAs<FontDialogControl>(dialog).show(start);
     for (HWND other : disabled)
         if (other && IsWindow(other))
             EnableWindow(other, TRUE);
