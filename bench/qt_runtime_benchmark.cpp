@@ -1,5 +1,6 @@
 // The cost of one tick and one refresh through the real Qt run time (offscreen), with the countdown
-// window open and texts in the boxes. Not a test: see the README.
+// window open and texts in the boxes. Not a test: run it by hand, as docs/PERFORMANCE.md says
+// under "How to measure".
 
 #include "program/countdown_window/countdown_window.h"
 #include "program/engine/countdown_clock.h"

@@ -1,5 +1,6 @@
 // How late each tick comes against its due time, through the real Qt run time with the countdown
-// window open, over a run of the given seconds (600 unless told). Not a test: see the README.
+// window open, over a run of the given seconds (600 unless told). Not a test: run it by hand, as
+// docs/PERFORMANCE.md says under "How to measure".
 
 #include "program/engine/countdown_clock.h"
 #include "program/program.h"

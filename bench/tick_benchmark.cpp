@@ -1,5 +1,6 @@
 // The cost of one tick (counter update and line composition) on the fake run time, and of the whole
-// sweep of starts that the clock tests run. Not a test: run it by hand, see the README.
+// sweep of starts that the clock tests run. Not a test: run it by hand, as docs/PERFORMANCE.md says
+// under "How to measure".
 
 #include "program/countdown_window/countdown_window.h"
 #include "program/engine/countdown_clock.h"

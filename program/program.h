@@ -5,7 +5,7 @@
 
 void ProgramEntry();
 
-// Gives the variables their start values, registers the clean-up and opens the settings window.
+// Runs the global initialiser, registers the clean-up and opens the settings window.
 void StartProgram();
 
 // Runs the message loop; when it ends, the program exits with code 0.

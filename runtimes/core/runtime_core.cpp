@@ -1,11 +1,20 @@
 // Lookup and properties: finding a control by its table name (loudly when the table lacks it), the
 // window's own properties, each control property dispatched to its kind, and the number and text
-// conversions. What each file of the core holds:
-//   window_life.cpp     opening and closing windows, the start-up rule, the loop, the reported events
-//   cleanup.cpp         the exit code and the clean-up routine
-//   core_label.cpp      a label's caption, look and size
-//   dialog_choice.cpp   the font dialog's choice and its modal run
-//   timing/core_timer.cpp  a timer's grid and its wake-up; timing/timer_queue.cpp their order
+// conversions, by the number rules beside the seam (program/seam/number_text.h). What each other file
+// of the core holds:
+//   window_life.cpp      opening and closing windows, the start-up rule, the loop, the reported events
+//   window_slots.h       what the core keeps of an open window
+//   cleanup.cpp          the exit code and the clean-up routine
+//   core_control.h       what a run time builds for a window and for a control
+//   core_label.cpp       a label's caption, look and size, a new look shown once a handler has returned
+//   label_look.cpp       a look's face, styles and colour, as the properties read and write them
+//   font_styles.cpp      what each font field means
+//   dialog_choice.cpp    the font dialog's choice and its modal run
+//   core_timer.cpp       a timer control: its grid of due times and its wake-up
+//   window_policies.h    the policies every run time applies: idle pointer, caption limit, font sizes,
+//                        the faces for 黑体
+//   timing/              the grids, their order (timer_queue), the wake-up a run time supplies, the clock
+//   placement/           where a window opens among several screens
 
 #include "runtimes/core/runtime_core.h"
 

@@ -1,8 +1,8 @@
 // Writes the start-up window as the page's markup, for countdown.html to carry: the run time builds
 // the window from its table as it does in the browser, here under Node.js on a document that writes
-// itself as markup (page_markup.js), and the page's markup is what it holds once the window is shown.
+// itself as markup (page_document.js), and the page's markup is what it holds once the window is shown.
 // The page then shows the window with its first frame, and the run time takes its elements by their
-// names when it starts. Usage: node page_markup.js > window.html
+// names when it starts. Usage, on the built page_markup.js: node page_markup.js > window.html
 
 #include "program/program.h"
 #include "program/program_windows.h"
