@@ -86,9 +86,8 @@ protected:
 
     static constexpr std::chrono::milliseconds step{20};
 
-    // Before the run time, so that the run time's clean-up comes first at the end.
-    ProgramGlobals globals;
     Harness harness;
+    ProgramGlobals globals;
     WindowRuntime* runtime = nullptr;
 };
 
@@ -124,6 +123,7 @@ TYPED_TEST_P(ProgramScenarios, AtZeroTheOptionsCloseTheWindowOrShowTheEndText)
     } cases[] = {
         {"neither option", false, false, "下课", true, "0时0分0秒"},
         {"the end text", false, true, "下课了", true, "下课了"},
+        {"the end text, empty", false, true, "", true, ""},
         {"the close option", true, false, "下课", false, nullptr},
         {"both: the window closes", true, true, "下课", false, nullptr},
     };

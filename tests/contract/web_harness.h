@@ -77,7 +77,7 @@ EM_JS(void, clearElement, (emscripten::EM_VAL handle), {
     var before = new InputEvent('beforeinput', {inputType: 'deleteContentBackward', cancelable: true, bubbles: true});
     if (!box.dispatchEvent(before))
         return;
-    box.setRangeText('', 0, box.value.length, 'end');
+    box.setRangeText("", 0, box.value.length, 'end');
     box.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward', bubbles: true}));
 });
 // Clicks the option's box when it is not as wanted.
