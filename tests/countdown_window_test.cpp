@@ -64,38 +64,6 @@ TEST_F(CountdownWindowTest, RefreshShowsTheLatestTicksLine)
         << "the completion settings are read only at zero";
 }
 
-TEST_F(CountdownWindowTest, CompletionOptionsAtZero)
-{
-    const struct {
-        const char* name;
-        bool close, showContent;
-        const char* content;
-        bool expectOpen;
-        const char* expectShown;
-    } cases[] = {
-        {"neither option", false, false, "下课", true, "0时0分0秒"},
-        {"close only", true, false, "下课", false, nullptr},
-        {"content only", false, true, "下课了", true, "下课了"},
-        {"content only, empty", false, true, "", true, ""},
-        {"both options close", true, true, "下课", false, nullptr},
-    };
-    for (const auto& c : cases) {
-        runtime.CloseWindow(Window::CountdownWindow);
-        runtime.check(Settings::选择框2, c.close);
-        runtime.check(Settings::选择框3, c.showContent);
-        runtime.type(Settings::编辑框_完, c.content);
-        start("1");
-        tick();
-        refresh();
-        EXPECT_EQ(open(), c.expectOpen) << c.name;
-        if (c.expectShown) {
-            EXPECT_EQ(shown(), c.expectShown) << c.name;
-            refresh();
-            EXPECT_EQ(shown(), c.expectShown) << c.name << ", at every later refresh";
-        }
-    }
-}
-
 TEST_F(CountdownWindowTest, NoCompletionWhileAnyCounterIsNotZero)
 {
     const struct {

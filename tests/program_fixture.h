@@ -8,18 +8,12 @@
 #include "program/settings_window/settings_window.h"
 #include "runtimes/fake/fake_runtime.h"
 #include "tests/fake_misuse.h"
+#include "tests/program_globals.h"
 
 #include <gtest/gtest.h>
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest()
-    {
-        remainingHours = remainingMinutes = remainingSeconds = 0;
-        displayText.reset();
-    }
-    ~ProgramTest() override { displayText.reset(); }
-
     void setCounters(std::int32_t hours, std::int32_t minutes, std::int32_t seconds)
     {
         remainingHours = hours;
@@ -32,4 +26,5 @@ protected:
     }
 
     FakeRuntime runtime{ProgramWindows()};
+    ProgramGlobals globals;
 };

@@ -160,25 +160,6 @@ private slots:
         QCOMPARE(label()->textFormat(), Qt::PlainText);
     }
 
-    void theRefreshTimerDrivesTheLabelAndTheCloseOption()
-    {
-        setting<QCheckBox>(Settings::选择框2)->setChecked(true);
-        start(QStringLiteral("1"));
-        QTRY_VERIFY_WITH_TIMEOUT(!runtime->widget(Window::CountdownWindow), 10'000);
-        QVERIFY(runtime->widget(Window::SettingsWindow)->isVisible());
-        QVERIFY2(runtime->timerEvents(Settings::时钟1)->running(), "the tick goes on");
-    }
-
-    void aCancelledDialogChangesNothing()
-    {
-        start(QStringLiteral("9"));
-        const QFont before = label()->font();
-        whenDialogOpens([](FontColourDialog* dialog) { dialog->reject(); });
-        pressOnLine();
-        QCOMPARE(label()->font(), before);
-        QCOMPARE(label()->palette().color(QPalette::WindowText), QColor(Qt::black));
-    }
-
     void aConfirmedDialogGivesTheLabelItsFontAndColour_data()
     {
         QTest::addColumn<bool>("underline");

@@ -3,11 +3,10 @@
 // from a clean application: no window left from the test before, nothing of it waiting to be deleted.
 // Use it as QVERIFY(startProgram()), so that a failed start ends the test there.
 
-#include "program/engine/countdown_clock.h"
-#include "program/engine/display_text.h"
 #include "program/program.h"
 #include "program/program_windows.h"
 #include "runtimes/qt/qt_window_runtime.h"
+#include "tests/program_globals.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,7 +20,7 @@ public:
             qWarning("a window is left from the test before");
             return false;
         }
-        remainingHours = remainingMinutes = remainingSeconds = 0;
+        ProgramGlobals::reset();
         runtime = std::make_unique<QtWindowRuntime>(ProgramWindows());
         InstallRuntime(runtime.get());
         StartProgram();

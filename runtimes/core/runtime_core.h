@@ -129,6 +129,9 @@ protected:
     std::optional<Window> startupWindow() const { return m_startupWindow; }
     // Takes every window down now; for a run time's destructor, before its toolkit goes.
     void closeAllWindows();
+    // Runs the program's clean-up now, once; for a run time whose text memory goes before the core
+    // does, so that the clean-up gives its texts back while that memory is still there.
+    void runCleanup();
     // The layout row of a control, reported when unknown.
     const ControlSpec* row(ControlRef ref) const;
 
@@ -148,7 +151,6 @@ private:
     // Whichever timer's wake-up came: every event that any open window's timer owes, in due order.
     void deliverOwedTimers();
     void retire(std::unique_ptr<Opened> window);
-    void runCleanup();
 
     WindowLayouts m_layouts;
     // Declared before the windows, so that it outlives their timers.

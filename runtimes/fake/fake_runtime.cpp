@@ -137,6 +137,8 @@ FakeRuntime::FakeRuntime(WindowLayouts layouts) : RuntimeCore(layouts)
 FakeRuntime::~FakeRuntime()
 {
     closeAllWindows();
+    // The ledger is the fake's own, and goes before the core.
+    runCleanup();
     InstallRuntime(nullptr);
 }
 

@@ -49,6 +49,8 @@ public:
     virtual void answerNextDialog(const DialogAnswer& answer) = 0;
     // A dialog that stayed open when its window closed under it, and had to be answered.
     bool dialogOutlivedItsWindow = false;
+    // How many font dialogs were answered so far, confirmed or cancelled.
+    int dialogsAnswered = 0;
 
     // The user clicks the button, and presses a mouse button on the label holding these keys
     // (MouseModifiers); the event may reach its handler only once time passes.
@@ -60,6 +62,10 @@ public:
 
     // The user types this UTF-8 text into a box, as an input method would deliver it.
     virtual void typeInto(ControlRef box, std::string_view utf8) = 0;
+    // The user empties a box: selects all it holds and deletes it.
+    virtual void clear(ControlRef box) = 0;
+    // The user ticks or clears an option, clicking it when it is not as wanted.
+    virtual void setChecked(ControlRef option, bool checked) = 0;
 
     // Why the platform's converter cannot carry characters outside GBK (four-byte GB18030), if it
     // cannot; the cases that need them then skip with this reason.

@@ -1,6 +1,7 @@
-// The run-time contract, once for each run time of this platform.
+// The run-time contract and the program's scenarios, once for each run time of this platform.
 
 #include "tests/contract/fake_harness.h"
+#include "tests/contract/program_scenarios.h"
 #include "tests/contract/qt_harness.h"
 #include "tests/contract/runtime_contract.h"
 
@@ -11,6 +12,8 @@
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Fake, RuntimeContract, FakeHarness);
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, RuntimeContract, QtHarness);
+INSTANTIATE_TYPED_TEST_SUITE_P(Fake, ProgramScenarios, FakeHarness);
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ProgramScenarios, QtHarness);
 
 int main(int argc, char** argv)
 {

@@ -35,8 +35,12 @@ public:
             look.styles.underline = answer.underline;
             look.styles.strikeOut = answer.strikeOut;
         };
-        if (answer.windowClosesFirst)
-            script.whileOpen = [this] { m_runtime->CloseWindow(Window::CountdownWindow); };
+        script.whileOpen = [this, answer] {
+            if (answer.windowClosesFirst)
+                m_runtime->CloseWindow(Window::CountdownWindow);
+            else
+                ++dialogsAnswered;
+        };
         m_runtime->dialogScripts.push_back(script);
     }
     void click(ControlRef button) override { m_runtime->click(button); }
@@ -45,7 +49,10 @@ public:
         m_runtime->pressOnLabel(label, heldKeys, pressed == MouseButton::Primary);
     }
     void closeByUser(Window window) override { m_runtime->closeByUser(window); }
+    // The fake's typing replaces what the box held.
     void typeInto(ControlRef box, std::string_view utf8) override { m_runtime->type(box, utf8); }
+    void clear(ControlRef box) override { m_runtime->type(box, ""); }
+    void setChecked(ControlRef option, bool checked) override { m_runtime->check(option, checked); }
 
 private:
     std::unique_ptr<FakeRuntime> m_runtime;

@@ -6,6 +6,7 @@
 #include "runtimes/qt/qt_window_runtime.h"
 #include "tests/contract/contract_harness.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontDialog>
 #include <QKeyEvent>
@@ -66,6 +67,7 @@ public:
             font.setStrikeOut(answer.strikeOut);
             dialog->chooser()->setCurrentFont(font);
             dialog->setChosenColour(QColor::fromRgb(static_cast<QRgb>(answer.colour)));
+            ++dialogsAnswered;
             if (answer.confirm)
                 dialog->accept();
             else
@@ -111,6 +113,19 @@ public:
             QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&character, 1));
             QApplication::sendEvent(widget, &key);
         }
+    }
+    void clear(ControlRef box) override
+    {
+        if (auto* widget = qobject_cast<QWidget*>(m_runtime->control(box))) {
+            QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(widget, Qt::Key_Delete);
+        }
+    }
+    void setChecked(ControlRef option, bool checked) override
+    {
+        auto* box = qobject_cast<QAbstractButton*>(m_runtime->control(option));
+        if (box && box->isChecked() != checked)
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
     }
 
 private:

@@ -36,7 +36,7 @@ EM_JS(void, typeIntoElement, (emscripten::EM_VAL handle, const char* utf8), {
 // set on its controls, then 确定 or 取消 pressed. Where `closeId` is not 0, the event that closes the
 // dialog's window is posted first, and the dialog answered only if it is still open a moment later,
 // posting `outlivedId` first.
-EM_JS(void, answerNextFontDialog, (int confirm, int colour, int underline, int strikeOut, int closeId, int outlivedId), {
+EM_JS(void, answerNextFontDialog, (int confirm, int colour, int underline, int strikeOut, int closeId, int outlivedId, int answeredId), {
     var observer = new MutationObserver(function () {
         var dialog = document.querySelector('dialog.font-dialog[open]');
         if (!dialog)
@@ -61,12 +61,30 @@ EM_JS(void, answerNextFontDialog, (int confirm, int colour, int underline, int s
         chooser.value = '#' + ('00000' + colour.toString(16)).slice(-6);
         chooser.dispatchEvent(new Event('input', {bubbles: true}));
         setTimeout(function () {
+            Module['pageEvents'].post(answeredId);
             Array.from(dialog.querySelectorAll('button')).find(function (b) {
                 return b.textContent === (confirm ? '确定' : '取消');
             }).click();
         }, 10);
     });
     observer.observe(document.body, {childList: true, subtree: true, attributes: true});
+});
+// Empties the box as the keyboard does: all of it selected, then deleted, which the page may refuse.
+EM_JS(void, clearElement, (emscripten::EM_VAL handle), {
+    var box = Emval.toValue(handle);
+    box.focus();
+    box.select();
+    var before = new InputEvent('beforeinput', {inputType: 'deleteContentBackward', cancelable: true, bubbles: true});
+    if (!box.dispatchEvent(before))
+        return;
+    box.setRangeText("", 0, box.value.length, 'end');
+    box.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward', bubbles: true}));
+});
+// Clicks the option's box when it is not as wanted.
+EM_JS(void, setOptionChecked, (emscripten::EM_VAL handle, int checked), {
+    var box = Emval.toValue(handle).querySelector('input');
+    if (box && box.checked !== !!checked)
+        box.click();
 });
 // A press of a mouse button (0 the primary, 1 the middle, 2 the secondary) on the element, with these
 // keys held.
@@ -122,13 +140,15 @@ public:
     {
         int closeId = 0;
         int outlivedId = 0;
+        const int answeredId = Events().listen([this](auto...) { ++dialogsAnswered; });
+        m_listeners.push_back(answeredId);
         if (answer.windowClosesFirst) {
             closeId = Events().listen([this](auto...) { m_runtime->CloseWindow(Window::CountdownWindow); });
             outlivedId = Events().listen([this](auto...) { dialogOutlivedItsWindow = true; });
             m_listeners.insert(m_listeners.end(), {closeId, outlivedId});
         }
         answerNextFontDialog(answer.confirm, answer.colour, answer.underline, answer.strikeOut, closeId,
-                             outlivedId);
+                             outlivedId, answeredId);
     }
     void click(ControlRef button) override
     {
@@ -163,6 +183,19 @@ public:
         emscripten::val element = this->element(box);
         if (!element.isNull())
             typeIntoElement(element.as_handle(), std::string(utf8).c_str());
+    }
+
+    void clear(ControlRef box) override
+    {
+        emscripten::val element = this->element(box);
+        if (!element.isNull())
+            clearElement(element.as_handle());
+    }
+    void setChecked(ControlRef option, bool checked) override
+    {
+        emscripten::val element = this->element(option);
+        if (!element.isNull())
+            setOptionChecked(element.as_handle(), checked);
     }
 
 private:

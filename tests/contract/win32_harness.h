@@ -87,6 +87,7 @@ public:
             const auto wanted = static_cast<std::uint32_t>(answer.colour);
             ChooseColour(dialog, RGB((wanted >> 16) & 0xFF, (wanted >> 8) & 0xFF, wanted & 0xFF));
             const int button = answer.confirm ? IDOK : IDCANCEL;
+            ++dialogsAnswered;
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                          reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
         });
@@ -133,6 +134,21 @@ public:
         SetFocus(handle);
         for (wchar_t unit : WideFromUtf8(utf8))
             SendMessageW(handle, WM_CHAR, unit == L'\n' ? L'\r' : unit, 0);
+    }
+
+    // Select all, then delete, as the keyboard does it.
+    void clear(ControlRef box) override
+    {
+        if (HWND handle = m_runtime->handle(box)) {
+            SendMessageW(handle, EM_SETSEL, 0, -1);
+            SendMessageW(handle, WM_CLEAR, 0, 0);
+        }
+    }
+    void setChecked(ControlRef option, bool checked) override
+    {
+        const HWND handle = m_runtime->handle(option);
+        if (handle && (SendMessageW(handle, BM_GETCHECK, 0, 0) == BST_CHECKED) != checked)
+            SendMessageW(handle, BM_CLICK, 0, 0);
     }
 
     std::optional<std::string> lacksFourByteCharacters() const override { return LacksFourByteCharacters(); }

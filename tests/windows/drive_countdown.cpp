@@ -207,40 +207,6 @@ TEST_F(CountdownProgram, NumberBoxesRefuseWhatIsNoNumber)
     EXPECT_EQ(TextOf(seconds), L"12");
 }
 
-TEST_F(CountdownProgram, CompletionOptionsApplyAtZero)
-{
-    const struct Case {
-        const char* name;
-        bool close;
-        bool showText;
-    } cases[] = {
-        {"close at zero", true, false},
-        {"completion text at zero", false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        type(5, L"下课了");
-        if (c.close)
-            check(L"倒计时完毕是否关闭倒计时页面");
-        if (c.showText)
-            check(L"倒计时完毕是否显示内容");
-        start(L"0", L"0", L"2");
-        if (c.close) {
-            EXPECT_TRUE(eventually([this] { return countdownWindow() == nullptr; }))
-                << "step: the countdown window did not close at zero";
-        }
-        if (c.showText)
-            waitForLine(L"下课了", "the completion text at zero");
-        if (c.close)
-            SendMessageW(button(L"倒计时完毕是否关闭倒计时页面"), BM_CLICK, 0, 0);
-        if (c.showText) {
-            SendMessageW(button(L"倒计时完毕是否显示内容"), BM_CLICK, 0, 0);
-            PostMessageW(countdownWindow(), WM_CLOSE, 0, 0);
-            ASSERT_TRUE(eventually([this] { return countdownWindow() == nullptr; }));
-        }
-    }
-}
-
 TEST_F(CountdownProgram, FullScreenMaximisesTheCountdownWindow)
 {
     check(L"全屏倒计时");
