@@ -109,7 +109,9 @@ TYPED_TEST_P(ProgramScenarios, FullWidthDigitsCountAsTypedAndOneTickCanBorrowTwi
 {
     // As a Chinese input method types them.
     this->start("１", "１", "１");
-    EXPECT_TRUE(this->showsLine("0时60分60秒")) << "shown: " << this->line();
+    const std::vector<std::string> shown =
+        this->linesUntil([](const std::string& line) { return line != "透明标签"; });
+    EXPECT_EQ(shown.back(), "0时60分60秒") << "the first line, one second after 1/1/1";
 }
 
 TYPED_TEST_P(ProgramScenarios, AtZeroTheOptionsCloseTheWindowOrShowTheEndText)
