@@ -96,6 +96,11 @@ def lesson_share(pixels):
     return lesson / max(1, count)
 
 
+def lesson_beside(screen):
+    """Whether the lesson shows at the right edge of the screen, away from the program's windows."""
+    return screen.pixel(screen.width - 20, screen.height // 2) == LESSON_COLOUR
+
+
 class Lesson:
     def __init__(self, binary):
         self.process = subprocess.Popen([binary], stdout=subprocess.PIPE, text=True,
@@ -156,7 +161,7 @@ def in_front_of_the_lesson(program_binary, points, lesson_binary):
     program = Program(program_binary, points)
     program.click('选择框3')
     program.type_into('编辑框_完', 'END')
-    program.type_into('编辑框_秒', '7')
+    program.type_into('编辑框_秒', '10')
     countdown = program.press_start()
     wait_for(20, "the countdown window does not ask to be kept above (_NET_WM_STATE_ABOVE)",
              lambda: '_NET_WM_STATE_ABOVE' in wm_state(countdown))
@@ -168,6 +173,7 @@ def in_front_of_the_lesson(program_binary, points, lesson_binary):
 
     lesson = Lesson(lesson_binary)
     lesson.take_keyboard()
+    wait_for(20, "the lesson does not show beside the countdown window", lambda: lesson_beside(Screen()))
     # Every refresh from here on, down to zero and the end text, which then stays.
     place = client_area(countdown)
     shown, last_change = set(), time.monotonic()
@@ -179,8 +185,8 @@ def in_front_of_the_lesson(program_binary, points, lesson_binary):
         line = screen.area(*place)
         if lesson_share(line) > 0.01:
             raise StepFailed(f"the lesson covers {lesson_share(line):.0%} of the countdown window")
-        if screen.pixel(screen.width - 20, screen.height // 2) != LESSON_COLOUR:
-            raise StepFailed("the lesson does not show beside the countdown window")
+        if not lesson_beside(screen):
+            raise StepFailed("the lesson no longer shows beside the countdown window")
         if active_window() != lesson.window:
             raise StepFailed(f"the lesson lost the keyboard to window {active_window()} at a refresh")
         picture = hashlib.sha1(line).digest()
