@@ -13,13 +13,12 @@ class QWidget;
 class KeepInFront : public QObject {
 public:
     KeepInFront(QWidget& window, const Presentation& presentation);
-    // Whether the window asks to be kept above now.
-    bool asksToStayAbove() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool asksToStayAbove() const;
     void follow();
 
     QWidget& m_window;

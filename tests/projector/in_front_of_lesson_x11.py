@@ -8,8 +8,9 @@ keyboard from the settings window, and its line is what the screen shows at its 
 lesson, at every refresh down to zero and the end text, while the lesson keeps the keyboard and
 receives the clicker's Page Down. A click on the line opens the font dialog in front of it.
 Maximised by the user through its frame it asks no more, and again once restored; opened maximised
-(全屏倒计时) it never asks. Every wait has a deadline; on failure everything is ended and the failing
-step is named. Run it on an X display with a window manager (see with_x_session.sh).
+(全屏倒计时) it never asks, and takes the keyboard as an ordinary window does. Every wait has a
+deadline; on failure everything is ended and the failing step is named. Run it on an X display with a
+window manager (see with_x_session.sh).
 """
 
 import hashlib
@@ -238,8 +239,11 @@ def maximised_is_ordinary(program_binary, points):
     wait_for(20, "the countdown window's line did not change", lambda: Screen().area(*client_area(countdown)) != first)
     if '_NET_WM_STATE_ABOVE' in wm_state(countdown):
         raise StepFailed("the countdown window opened maximised (全屏倒计时) asks to be kept above")
+    # As any window that the user's press opens, it has the keyboard, not the settings window behind it.
+    wait_for(20, "the countdown window opened maximised did not take the keyboard",
+             lambda: active_window() == countdown)
     program.end()
-    print("maximised: an ordinary window, not kept above")
+    print("maximised: an ordinary window, not kept above, with the keyboard")
 
 
 def main():
