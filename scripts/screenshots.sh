@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the README's screenshots from the real program under Xvfb: the settings window filled
-# in, the countdown running beside it, the full-screen countdown, and the settings window at scale 2;
-# then, on a desktop of two screens, the settings window on the laptop's and the full-screen countdown
-# on the projector.
+# in, the countdown running beside it, the full-screen countdown, the countdown in front of a slide
+# show, and the settings window at scale 2; then, on a desktop of two screens, the settings window on
+# the laptop's and the full-screen countdown on the projector.
 #   scripts/screenshots.sh [binary, default build/countdown]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,6 +46,33 @@ shoot() { # settings | window | full
     stop_program
 }
 
+# The countdown of normal size in front of a slide show maximised on the one screen, which has the
+# keyboard: a slide drawn here, shown by ImageMagick's display.
+shoot_over_slideshow() {
+    local slide=$x_session_dir/slide.png font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc viewer countdown
+    convert -size 1024x620 gradient:'#1f4e8c'-'#3d7fd1' -font "$font" -fill white \
+        -pointsize 44 -annotate +70+130 '第三章　光的折射' \
+        -pointsize 26 -annotate +90+230 '·  光从一种介质斜射入另一种介质时，传播方向改变' \
+        -annotate +90+290 '·  入射角增大，折射角也增大' -annotate +90+350 '·  光路可逆' "$slide"
+    start_settings
+    x_fill 编辑框_分=5 编辑框_前=距离下课还有 编辑框_后=，请抓紧时间
+    x_press_start
+    countdown=$(x_visible_windows "$x_program" | grep -vx "$x_settings" | head -1)
+    # Where a teacher puts it: small, in a corner of the slides.
+    xdotool windowsize --sync "$countdown" 400 120 windowmove --sync "$countdown" 600 40
+    # display names no process on its window, so it is found by its class.
+    display -title 'Slide Show' "$slide" &
+    x_session_track $!
+    wait_for 30 eval 'xdotool search --onlyvisible --class "^Display" >/dev/null' ||
+        x_fail "the slide show did not appear within 30 s"
+    viewer=$(xdotool search --onlyvisible --class "^Display" | head -1)
+    wmctrl -i -r "$(printf '0x%x' "$viewer")" -b add,maximized_vert,maximized_horz
+    x_focus "$viewer"
+    sleep 2.6
+    import -window root "$out/over-slideshow.png"
+    stop_program
+}
+
 # The full-screen countdown on the projector, run again by the last step below on a two-screen display.
 if [ -n "${on_two_screens:-}" ]; then
     # The settings window stays on the laptop's screen; the line opens on the projector right of it.
@@ -66,6 +93,7 @@ x_session_start 1024x640
 shoot settings
 shoot window
 shoot full
+shoot_over_slideshow
 x_session_end
 
 # The settings window at twice the size, as on a high-DPI screen.

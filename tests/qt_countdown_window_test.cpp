@@ -7,6 +7,7 @@
 #include "runtimes/qt/program_text.h"
 #include "runtimes/qt/qt_application.h"
 #include "runtimes/qt/qt_window_runtime.h"
+#include "runtimes/qt/runtime_widgets.h"
 #include "tests/frame_answer_hold.h"
 #include "tests/qt_runtime_fixture.h"
 
@@ -21,10 +22,12 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 class QtCountdownWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
@@ -158,6 +161,50 @@ private slots:
         RefreshDisplay();
         QCOMPARE(label()->text(), QStringLiteral("下课了\n<b>不是粗体</b>"));
         QCOMPARE(label()->textFormat(), Qt::PlainText);
+    }
+
+    // On a touch screen (an interactive board) the finger's tap is the press: Qt makes the primary
+    // button's press of a touch that no widget takes, and the line reports it where it landed, with no
+    // key held.
+    void aClickOrATapOnTheLineOpensTheFontDialog_data()
+    {
+        QTest::addColumn<bool>("tap");
+        QTest::newRow("the primary button's click") << false;
+        QTest::newRow("a tap on a touch screen") << true;
+    }
+    void aClickOrATapOnTheLineOpensTheFontDialog()
+    {
+        QFETCH(bool, tap);
+        start(QStringLiteral("9"));
+        auto* line = qobject_cast<PressableLabel*>(label());
+        QVERIFY(line);
+        struct Press {
+            QPoint at;
+            Qt::KeyboardModifiers held;
+        };
+        std::optional<Press> reported;
+        const auto report = line->pressed;
+        line->pressed = [&reported, report](int x, int y, Qt::KeyboardModifiers held) {
+            reported = Press{{x, y}, held};
+            report(x, y, held);
+        };
+        whenDialogOpens([](FontColourDialog* dialog) {
+            dialog->chooser()->setCurrentFont(QFont(QStringLiteral("Noto Sans CJK SC"), 40));
+            dialog->accept();
+        });
+        const QPoint at(20, 30);
+        if (tap) {
+            static QPointingDevice* const touchScreen =
+                QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+            QTest::touchEvent(window(), touchScreen).press(0, at, line);
+            QTest::touchEvent(window(), touchScreen).release(0, at, line);
+        } else {
+            QTest::mouseClick(line, Qt::LeftButton, {}, at);
+        }
+        QVERIFY2(reported, "the line reported no press");
+        QCOMPARE(reported->at, at);
+        QCOMPARE(reported->held, Qt::NoModifier);
+        QCOMPARE(label()->font().families().constFirst(), QStringLiteral("Noto Sans CJK SC"));
     }
 
     void aConfirmedDialogGivesTheLabelItsFontAndColour_data()

@@ -138,6 +138,8 @@ void FontColourDialog::chooseColour()
 {
     ColourChooser chooser(m_colour, this);
     chooser.setWindowTitle(QStringLiteral("颜色"));
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        chooser.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (chooser.exec() == QDialog::Accepted)
         setChosenColour(chooser.selectedColor());
 }
@@ -157,6 +159,10 @@ std::optional<LabelLook> FontDialogControl::show(QWidget* window, const LabelLoo
     // window's children. It names the face that is drawn, so that confirming it unchanged changes
     // nothing.
     FontColourDialog dialog(WithDrawnFace(FontOf(start)), ColourFromValue(start.colour));
+    // Over a window that asks to stay above the others the dialog asks it too, or that window would
+    // cover it.
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.adjustSize();
     dialog.move(window->frameGeometry().center() - dialog.rect().center());

@@ -48,6 +48,7 @@ void QtWindow::place(QObject* control, const ControlSpec& row)
 
 void QtWindow::show()
 {
+    PresentBeforeShown(*m_widget, m_layout);
     m_widget->show();
     PresentWhenShown(*m_widget, m_layout);
 }
