@@ -95,17 +95,21 @@ class Chromium(SeleniumEngine):
     name = 'chromium'
 
     def find(self, roles, name):
+        from selenium.common.exceptions import WebDriverException
         document = self.driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})['root']
         for role in roles:
             found = self.driver.execute_cdp_cmd('Accessibility.queryAXTree', {
                 'backendNodeId': document['backendNodeId'], 'accessibleName': name, 'role': role})['nodes']
             found = [node for node in found if not node.get('ignored') and 'backendDOMNodeId' in node]
             if found:
-                element = self.driver.execute_cdp_cmd('DOM.resolveNode', {'backendNodeId': found[0]['backendDOMNodeId']})
-                self.driver.execute_cdp_cmd('Runtime.callFunctionOn', {
-                    'objectId': element['object']['objectId'],
-                    'functionDeclaration': 'function () { document.querySelectorAll("[data-found]").forEach('
-                                           'e => e.removeAttribute("data-found")); this.setAttribute("data-found", ""); }'})
+                try:
+                    element = self.driver.execute_cdp_cmd('DOM.resolveNode', {'backendNodeId': found[0]['backendDOMNodeId']})
+                    self.driver.execute_cdp_cmd('Runtime.callFunctionOn', {
+                        'objectId': element['object']['objectId'],
+                        'functionDeclaration': 'function () { document.querySelectorAll("[data-found]").forEach('
+                                               'e => e.removeAttribute("data-found")); this.setAttribute("data-found", ""); }'})
+                except WebDriverException:
+                    return False  # a control that went away as it was found: not found, for now
                 return True
         return False
 
