@@ -203,8 +203,9 @@ def typed(text):
     """How a person's typing of `text` reaches the page, in runs: (run, True) for characters that have
     keys, typed key by key, and (run, False) for those outside the Basic Multilingual Plane (𠮷, 😀),
     which come from an input method or an emoji picker as inserted text. That is also the one way
-    every driver takes them: ChromeDriver before 151 refuses them as keys, WebKitWebDriver drops them.
-    The page sees the same beforeinput and input events either way."""
+    every driver takes them: ChromeDriver 150 (Debian 12's without its security updates) refuses them
+    as keys, and WebKitWebDriver drops them. The page sees the same beforeinput and input events
+    either way."""
     runs = []
     for ch in text:
         by_keys = ord(ch) <= 0xFFFF
