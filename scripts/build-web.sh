@@ -10,7 +10,7 @@ scripts/setup.sh web
 if [ ! -f "$build/CMakeCache.txt" ]; then
     emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 fi
-cmake --build "$build" -j2 --target countdown_pages
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target countdown_pages
 rm -rf dist-web
 mkdir -p dist-web/served
 cp "$build/runtimes/web/countdown.html" dist-web/

@@ -273,9 +273,10 @@ private slots:
     {
         press();
         QTest::qWait(600);
+        // Measured from before the press, so that a loaded machine's delay after it does not count.
+        const auto pressedAgain = SuspendAwareClock().now();
         press();
-        const auto untilNextTick =
-            runtime->timerEvents(Settings::时钟1)->nextDue() - SuspendAwareClock().now();
+        const auto untilNextTick = runtime->timerEvents(Settings::时钟1)->nextDue() - pressedAgain;
         QVERIFY2(untilNextTick > std::chrono::milliseconds(900), "the next tick comes a full second later");
     }
 
@@ -286,8 +287,9 @@ private slots:
         sincePress.start();
         press();
         QThread::msleep(3200);
-        // The three ticks owed come back to back as soon as the thread is free, not one a second.
-        QTRY_VERIFY_WITH_TIMEOUT(remainingSeconds <= 27, 500);
+        // The three ticks owed come back to back as soon as the thread is free, not one a second. One a
+        // second would reach 27 no sooner than 1.8 s after the stall, so a loaded machine has 1.5 s.
+        QTRY_VERIFY_WITH_TIMEOUT(remainingSeconds <= 27, 1500);
         const qint64 owed = 30 - remainingSeconds;
         QVERIFY2(owed <= sincePress.elapsed() / 1000, "no tick comes before it is due");
     }

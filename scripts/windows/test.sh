@@ -20,6 +20,10 @@ wine_session_start "$build"
 
 step="running the Windows tests under Wine"
 echo "== windows: $step"
+# One at a time: the tests share one Wine prefix, wineserver and X display. A window that one test
+# brings to the front would take the keyboard and the pointer from another's, the two-screen test ends
+# and starts again the wineserver that the others run on, and the installer test installs into their
+# prefix.
 ctest --test-dir "$build" --output-on-failure -j1
 step="done"
 # A test program is one CTest test under Wine; the cases it skipped are named here with their reason.

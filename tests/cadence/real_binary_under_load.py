@@ -19,8 +19,8 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
-from driving import (StepFailed, accessible_application, check_cadence, descendants, end, find,  # noqa: E402
-                     run, wait_for)
+from driving import (StepFailed, accessible_application, check_cadence, end, find, run, wait_for,  # noqa: E402
+                     windows)
 from gi.repository import Atspi  # noqa: E402
 
 LENGTH = 4
@@ -53,13 +53,14 @@ def drive(program, app, runs):
     seconds.set_text_contents(str(LENGTH))
     button = wait_for(10, "no push button named 设置", lambda: find(settings, Atspi.Role.PUSH_BUTTON, "设置"))
 
+    # Read as the window closes, too: a window or label that goes while it is read is taken as gone.
     def countdown_label():
         accessible_application(program)
-        for window in (app.get_child_at_index(i) for i in range(app.get_child_count())):
-            if window is not None and window.get_name() == "倒计时":
-                for child in descendants(window):
-                    if child.get_role() == Atspi.Role.LABEL:
-                        return child
+        for window in windows(app):
+            if window.get_name() == "倒计时":
+                label = find(window, Atspi.Role.LABEL)
+                if label is not None:
+                    return label
         return None
 
     for number in range(1, runs + 1):
@@ -79,6 +80,7 @@ def drive(program, app, runs):
         run("wmctrl", "-F", "-c", "倒计时")
         wait_for(20, f"run {number}: the countdown window did not close by its frame",
                  lambda: countdown_label() is None)
+    accessible_application(program)
 
 
 if __name__ == "__main__":

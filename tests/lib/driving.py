@@ -45,8 +45,31 @@ def settings_points(layout_points):
     return points
 
 
+def gone(error):
+    """Whether an error of the accessibility library says that what was read is no more: an object of
+    a window that has closed, whose path the program no longer serves, or the whole program."""
+    from gi.repository import GLib
+
+    return (isinstance(error, GLib.GError) and error.domain == 'atspi_error'
+            and (error.code == 0 or error.message.startswith('No such object path')))
+
+
+def unless_gone(read, *arguments):
+    """read(*arguments), or None where what it reads has left the bus meanwhile, as a closing window's
+    objects do at any moment. Any other error, such as a call left unanswered, is raised."""
+    from gi.repository import GLib
+
+    try:
+        return read(*arguments)
+    except GLib.GError as error:
+        if gone(error):
+            return None
+        raise
+
+
 def descendants(node):
-    """Every node below an accessibility node, depth first."""
+    """Every node below an accessibility node, depth first. A node that has gone has no children (the
+    library counts -1 for it)."""
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
         if child is not None:
@@ -54,26 +77,38 @@ def descendants(node):
             yield from descendants(child)
 
 
-def find(node, role, name):
-    """The first node below this one with this role (an Atspi.Role) and accessible name, or None. Roles
-    are compared as constants: their names change between AT-SPI releases ("push button" is "button"
-    from 2.56 on)."""
+def find(node, role, name=None):
+    """The first node below this one with this role (an Atspi.Role) and accessible name, or None. The
+    name may be a test of the name instead, or None for any. Roles are compared as constants: their
+    names change between AT-SPI releases ("push button" is "button" from 2.56 on). A node that goes
+    while it is searched, as a closing window's do, is not found (its name reads empty)."""
     for child in descendants(node):
-        if child.get_role() == role and child.get_name() == name:
+        if unless_gone(child.get_role) != role:
+            continue
+        if name is None or (name(child.get_name()) if callable(name) else child.get_name() == name):
             return child
     return None
+
+
+def windows(app):
+    """The application's windows that are open: one that closes while they are listed is left out."""
+    listed = (app.get_child_at_index(i) for i in range(app.get_child_count()))
+    return [window for window in listed if window is not None and unless_gone(window.get_role) is not None]
 
 
 def accessible_application(program):
     """The program's application on the accessibility bus once it shows a window; None before."""
     from gi.repository import Atspi
 
+    # A call waits up to 10 s for the program's answer, not the library's 0.8 s, which a sanitizer
+    # build on a loaded machine can miss; none is cut short in the program's first 40 s (not 15 s).
+    Atspi.set_timeout(10000, 40000)
     if program.poll() is not None:
         raise StepFailed(f"the program ended with exit code {program.returncode}")
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == program.pid and app.get_child_count() > 0:
+        if app is not None and unless_gone(app.get_process_id) == program.pid and app.get_child_count() > 0:
             return app
     return None
 

@@ -22,7 +22,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
-from driving import StepFailed, accessible_application, descendants, end, find, wait_for  # noqa: E402
+from driving import StepFailed, accessible_application, descendants, end, find, wait_for, windows  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -71,6 +71,7 @@ def drive(program, kind, service):
 
     app = wait_for(40, "the settings window did not appear", application)
     settings = app.get_child_at_index(0)
+    settings_name = settings.get_name()
     wait_for(10, "the settings window has no controls", lambda: settings.get_child_count() > 0)
     nodes = list(descendants(settings))
     for caption in OPTIONS:
@@ -97,20 +98,22 @@ def drive(program, kind, service):
     button = find_in_settings(Atspi.Role.PUSH_BUTTON, "设置")
     button.do_action(0)
 
-    def countdown_frame():
+    # The windows' names, read while the countdown window may close itself: one that goes as it is read
+    # is left out (a name read as it went is empty).
+    def window_names():
         application()
-        for i in range(app.get_child_count()):
-            window = app.get_child_at_index(i)
-            if window is not None and window.get_name() != settings.get_name():
-                return window
-        return None
+        return [name for name in (window.get_name() for window in windows(app)) if name]
 
-    frame = wait_for(30, "no countdown window after pressing 设置", countdown_frame)
-    if frame.get_name() != "倒计时":
-        fail(f"the countdown window is named {frame.get_name()!r}")
+    def countdown_frame():
+        others = [name for name in window_names() if name != settings_name]
+        return others[0] if others else None
+
+    name = wait_for(30, "no countdown window after pressing 设置", countdown_frame)
+    if name != "倒计时":
+        fail(f"the countdown window is named {name!r}")
     if not service:
         # Nobody to ask: the countdown runs down to zero and closes, and the program goes on.
-        wait_for(30, "the countdown window did not close itself at zero", lambda: app.get_child_count() == 1)
+        wait_for(30, "the countdown window did not close itself at zero", lambda: window_names() == [settings_name])
         application()
         print("projector: with no service to ask, the countdown ran to zero and the program goes on")
         return

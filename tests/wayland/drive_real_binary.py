@@ -15,7 +15,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
-from driving import StepFailed, accessible_application, descendants, end, find, wait_for  # noqa: E402
+from driving import StepFailed, accessible_application, end, find, wait_for, windows  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
 
@@ -43,14 +43,17 @@ def drive(program):
         raise StepFailed("no button named 设置")
     button.do_action(0)
 
+    def running(line):
+        return line.endswith("秒") and "时" in line
+
+    # Read while the program changes its windows: one that goes as it is read is taken as gone.
     def countdown_line():
         accessible_application(program)
-        if app.get_child_count() < 2:
-            return None
-        for window in (app.get_child_at_index(i) for i in range(app.get_child_count())):
-            for child in descendants(window):
-                if child.get_role() == Atspi.Role.LABEL and child.get_name().endswith("秒") and "时" in child.get_name():
-                    return child.get_name()
+        for window in windows(app):
+            label = find(window, Atspi.Role.LABEL, running)
+            line = label.get_name() if label is not None else ""
+            if running(line):
+                return line
         return None
 
     line = wait_for(30, "no countdown window with a running line after pressing 设置", countdown_line)

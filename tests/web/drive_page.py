@@ -269,8 +269,10 @@ def settings_window(page):
             if texts.count(option) != 1:
                 raise StepFailed(f'{option} is met {texts.count(option)} times in the accessibility tree')
 
-    step('a number box refuses a letter, a second sign and a decimal point, and takes full-width digits')
-    for typed, kept in (('1a2', '12'), ('--3', '-3'), ('4.5', '45'), ('\u3000１２\u3000', '\u3000１２\u3000')):
+    step('a number box refuses a letter, a second sign, a decimal point and an emoji put in as an input '
+         'method does, and takes full-width digits')
+    for typed, kept in (('1a2', '12'), ('--3', '-3'), ('4.5', '45'), ('1😀2', '12'),
+                        ('\u3000１２\u3000', '\u3000１２\u3000')):
         page.type('秒', typed)
         value = page.js('return document.querySelector("[data-found]").value')
         if value != kept:

@@ -47,10 +47,15 @@ class SeleniumEngine:
         self._element(selector).click()
 
     def type(self, text, selector=FOUND):
-        """Replaces the box's text by typing, as a person would."""
+        """Replaces the box's text by typing, as a person would (see typed)."""
         box = self._element(selector)
         box.clear()
-        box.send_keys(text)
+        for run, by_keys in typed(text):
+            if by_keys:
+                box.send_keys(run)
+            else:
+                self.driver.execute_script('arguments[0].focus()', box)
+                self.insert(run)
 
     def key(self, key):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -90,17 +95,21 @@ class Chromium(SeleniumEngine):
     name = 'chromium'
 
     def find(self, roles, name):
+        from selenium.common.exceptions import WebDriverException
         document = self.driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})['root']
         for role in roles:
             found = self.driver.execute_cdp_cmd('Accessibility.queryAXTree', {
                 'backendNodeId': document['backendNodeId'], 'accessibleName': name, 'role': role})['nodes']
             found = [node for node in found if not node.get('ignored') and 'backendDOMNodeId' in node]
             if found:
-                element = self.driver.execute_cdp_cmd('DOM.resolveNode', {'backendNodeId': found[0]['backendDOMNodeId']})
-                self.driver.execute_cdp_cmd('Runtime.callFunctionOn', {
-                    'objectId': element['object']['objectId'],
-                    'functionDeclaration': 'function () { document.querySelectorAll("[data-found]").forEach('
-                                           'e => e.removeAttribute("data-found")); this.setAttribute("data-found", ""); }'})
+                try:
+                    element = self.driver.execute_cdp_cmd('DOM.resolveNode', {'backendNodeId': found[0]['backendDOMNodeId']})
+                    self.driver.execute_cdp_cmd('Runtime.callFunctionOn', {
+                        'objectId': element['object']['objectId'],
+                        'functionDeclaration': 'function () { document.querySelectorAll("[data-found]").forEach('
+                                               'e => e.removeAttribute("data-found")); this.setAttribute("data-found", ""); }'})
+                except WebDriverException:
+                    return False  # a control that went away as it was found: not found, for now
                 return True
         return False
 
@@ -120,8 +129,12 @@ class Chromium(SeleniumEngine):
 
     def commit(self, text):
         """The input method commits its text."""
-        self.driver.execute_cdp_cmd('Input.insertText', {'text': text})
+        self.insert(text)
         return True
+
+    def insert(self, text):
+        """Text put in the focused box as an input method or an emoji picker puts it."""
+        self.driver.execute_cdp_cmd('Input.insertText', {'text': text})
 
     def permit(self, permission, allowed):
         """Answers the page's request for a permission as the user would, without asking."""
@@ -165,17 +178,10 @@ class WebKit(SeleniumEngine):
                 continue  # an element that went away while it was looked at
         return False
 
-    def type(self, text, selector=FOUND):
-        # WebKitWebDriver drops characters beyond the Basic Multilingual Plane from typed keys; those
-        # go in as an input method commits them, in one insertion that the page sees as typing.
-        box = self._element(selector)
-        box.clear()
-        for chunk in _bmp_chunks(text):
-            if ord(chunk[0]) > 0xFFFF:
-                self.driver.execute_script(
-                    'arguments[0].focus(); document.execCommand("insertText", false, arguments[1])', box, chunk)
-            else:
-                box.send_keys(chunk)
+    def insert(self, text):
+        """Text put in the focused box as an input method commits it, in one insertion that the page
+        sees as typing."""
+        self.driver.execute_script('document.execCommand("insertText", false, arguments[0])', text)
 
     def errors(self):
         return []  # WebKitWebDriver has no log; the page's own hook reports (see the suite's prelude)
@@ -193,15 +199,21 @@ class WebKit(SeleniumEngine):
         return None
 
 
-def _bmp_chunks(text):
-    chunk = ''
+def typed(text):
+    """How a person's typing of `text` reaches the page, in runs: (run, True) for characters that have
+    keys, typed key by key, and (run, False) for those outside the Basic Multilingual Plane (𠮷, 😀),
+    which come from an input method or an emoji picker as inserted text. That is also the one way
+    every driver takes them: ChromeDriver 150 (Debian 12's without its security updates) refuses them
+    as keys, and WebKitWebDriver drops them. The page sees the same beforeinput and input events
+    either way."""
+    runs = []
     for ch in text:
-        if chunk and (ord(ch) > 0xFFFF) != (ord(chunk[0]) > 0xFFFF):
-            yield chunk
-            chunk = ''
-        chunk += ch
-    if chunk:
-        yield chunk
+        by_keys = ord(ch) <= 0xFFFF
+        if runs and runs[-1][1] == by_keys:
+            runs[-1][0] += ch
+        else:
+            runs.append([ch, by_keys])
+    return [tuple(run) for run in runs]
 
 
 class Firefox:
@@ -239,7 +251,7 @@ class Firefox:
     def type(self, text, selector=FOUND):
         self._call('run', script='const b = document.querySelector(arguments[0]); b.focus(); b.select();'
                                  'document.execCommand("delete")', args=[selector])
-        self._call('type', selector=selector, text=text)
+        self._call('type', selector=selector, runs=[list(run) for run in typed(text)])
 
     def key(self, key):
         self._call('key', key=key)
@@ -373,9 +385,44 @@ def _firefox(width, height):
             process.wait()
 
 
+# Each engine's browser, and the oldest release of it that the suite drives where an older one is
+# known to fail: the pinned puppeteer-core sizes Firefox's page with WebDriver BiDi's
+# emulation.setScreenOrientationOverride, which Firefox ESR 140 lacks and ESR 153 (the next ESR, in
+# Debian's security updates) has.
+BROWSERS = {'chromium': ('Chromium', '/usr/bin/chromium', None),
+            'firefox': ('Firefox ESR', '/usr/bin/firefox-esr', 153),
+            'webkit': ('WebKitGTK', None, None)}
+
+
+def release(name):
+    """The major release of the engine's browser on this machine, from its --version; None where
+    it has none to tell."""
+    import re
+    _, binary, _ = BROWSERS[name]
+    if binary is None or not os.path.exists(binary):
+        return None
+    said = subprocess.run([binary, '--version'], capture_output=True, text=True, check=False).stdout
+    found = re.search(r'(\d+)\.\d', said)
+    return int(found.group(1)) if found else None
+
+
+def too_old(name):
+    """Where the engine's browser is older than the suite drives, what it needs, said plainly; else None."""
+    browser, binary, oldest = BROWSERS[name]
+    found = release(name) if oldest else None
+    if found is None or found >= oldest:
+        return None
+    return (f'{browser} {found} ({binary}) is older than the page\'s tests can drive: they need {browser} '
+            f'{oldest} or newer (on Debian, from its security updates: apt-get install {os.path.basename(binary)})')
+
+
 def engine(name, width=1280, height=800, screens=None):
     """The engine by name, as a context: the page's area is width × height CSS pixels. `screens`, in
-    headless Chromium's --screen-info form, are the screens it emulates, the page's window on the first."""
+    headless Chromium's --screen-info form, are the screens it emulates, the page's window on the first.
+    A browser older than the suite drives is a failed step that says which release it needs."""
+    needs = too_old(name)
+    if needs:
+        raise StepFailed(needs)
     if screens:
         if name != 'chromium':
             raise ValueError(f'{name} cannot emulate screens')
@@ -388,3 +435,21 @@ def find(browser, roles, name, seconds=5):
     roles = (roles,) if isinstance(roles, str) else tuple(roles)
     wait_for(seconds, f'a {"/".join(roles)} named {name}', lambda: browser.find(roles, name))
     return FOUND
+
+
+def main():
+    """engines.py check: each installed engine's browser release, and a failure naming what is needed
+    where one is older than the suite drives, before anything is built for them."""
+    if sys.argv[1:] != ['check']:
+        print('usage: engines.py check', file=sys.stderr)
+        return 2
+    old = [needs for needs in map(too_old, ENGINES) if needs]
+    found = [f'{BROWSERS[name][0]} {release(name)}' for name in ENGINES if release(name) is not None]
+    print(f'browsers: {", ".join(found) or "none with a release to tell"}')
+    for needs in old:
+        print(f'browsers: {needs}', file=sys.stderr)
+    return 1 if old else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -34,7 +34,12 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         page = pathlib.Path(folder) / 'suite.html'
         page.write_text(PAGE.format(style=style, early=early, script=script.as_uri()), encoding='utf-8')
-        with engine(engine_name) as browser:
+        try:
+            browser_engine = engine(engine_name)
+        except StepFailed as failure:
+            print(f'FAILED ({engine_name}): {failure}')
+            return 1
+        with browser_engine as browser:
             browser.open(page.as_uri())
             shown = 0
             try:

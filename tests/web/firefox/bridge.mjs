@@ -49,9 +49,13 @@ const ops = {
     return false;
   },
   async click({selector}) { await page.click(selector); },
-  async type({selector, text}) {
+  // Runs of [text, byKeys] (engines.py's typed): typed key by key, or put in as an input method does.
+  async type({selector, runs}) {
     await page.focus(selector);
-    await page.keyboard.type(text);
+    for (const [text, byKeys] of runs) {
+      if (byKeys) await page.keyboard.type(text);
+      else for (const character of text) await page.keyboard.sendCharacter(character);
+    }
   },
   async key({key}) { await page.keyboard.press(key); },
   async pointer({moves}) {
