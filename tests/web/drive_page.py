@@ -403,32 +403,12 @@ def accessibility(page):
     page.close_countdown()
 
 
-def texts_and_completion(page):
+def typed_outside_gbk(page):
+    # Typed through the browser's own input, as a person's input method puts them in; what the line
+    # does at zero is the program's, and its scenarios hold it on every run time.
     step('characters outside GBK are kept')
     page.start(minutes='5', before='𠮷野家😀', after='䶮')
     page.wait_line(5, 'the line with 𠮷, 😀 and 䶮', r'^𠮷野家😀0时4分\d+秒䶮$')
-    page.close_countdown()
-
-    step('done: the window closes itself')
-    page.check('倒计时完毕是否关闭倒计时页面', True)
-    page.start(seconds='2')
-    wait_for(3, 'the countdown window open', page.countdown_open)
-    wait_for(8, 'the countdown window closed when done', lambda: not page.countdown_open())
-    page.check('倒计时完毕是否关闭倒计时页面', False)
-
-    step('done: the completion text shows')
-    page.check('倒计时完毕是否显示内容', True)
-    page.start(seconds='2', done='下课了 🎉')
-    page.wait_line(8, 'the completion text', r'^下课了 🎉$')
-    page.close_countdown()
-    page.check('倒计时完毕是否显示内容', False)
-
-    step('done: without either option the zero line stays')
-    page.start(seconds='1')
-    page.wait_line(6, 'the zero line', r'^0时0分0秒$')
-    time.sleep(1.5)
-    if page.line() != '0时0分0秒' or not page.countdown_open():
-        raise StepFailed(f'the zero line did not stay: {page.line()!r}')
     page.close_countdown()
 
 
@@ -595,7 +575,7 @@ def run(engine_name, page_file):
         opening_beside(page)
         font_dialog(page)
         accessibility(page)
-        texts_and_completion(page)
+        typed_outside_gbk(page)
         cadence(page)
         full_screen(page)
         hidden_page(page)
