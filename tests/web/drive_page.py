@@ -433,7 +433,8 @@ return taken;
 
 def cadence(page):
     step('every second shown once, in order, in countdowns run one after another')
-    page.type('秒', '4')
+    for name, text in (('时', ''), ('分', ''), ('秒', '4'), ('倒计时前内容', ''), ('倒计时后内容', '')):
+        page.type(name, text)
     for number in range(1, 21):
         page.js(LINE_RECORDER, LINE)
         page.press('设置')
