@@ -77,6 +77,14 @@ def folder_url(httpd):
     return f'http://127.0.0.1:{httpd.server_address[1]}/countdown/'
 
 
+def open_page(browser, url):
+    """Opens the page; a page that does not open (no network, and no worker answering) fails the step."""
+    try:
+        browser.open(url)
+    except Exception as error:  # each engine's driver has its own error for a page that does not load
+        raise StepFailed(f'{url} did not open: {str(error).splitlines()[0]}') from None
+
+
 def network(browser, on):
     """Chromium's network, as DevTools emulates it (engines.py starts it off)."""
     if browser.name == 'chromium':
@@ -94,6 +102,12 @@ def counts(page, what):
     if page.line() == first:
         raise StepFailed(f'the line stayed at {first}')
     page.close_countdown()
+
+
+def described(page):
+    step('the page describes itself to search engines and home screens')
+    if not page.js('const m = document.querySelector("meta[name=description]"); return !!m && m.content.length > 10'):
+        raise StepFailed('the page has no description')
 
 
 def controlled(page, seconds=60):
@@ -146,9 +160,10 @@ def served_offline(browser, served, work):
         url = folder_url(httpd)
         step(f'the served copy opens from {url}')
         network(browser, True)
-        browser.open(url)
+        open_page(browser, url)
         page = Page(browser)
         counts(page, 'from the server')
+        described(page)
         controlled(page)
         if browser.name == 'chromium':
             installable(browser, page, url)
@@ -160,9 +175,9 @@ def served_offline(browser, served, work):
         step('the server stopped and the network off: the page opens again')
         httpd.stop()
         network(browser, False)
-        browser.open(url)
+        open_page(browser, url)
         counts(page, 'without a network')
-        browser.open(url + 'index.html?from=home-screen')
+        open_page(browser, url + 'index.html?from=home-screen')
         page.program_ready(60)
 
 
@@ -238,7 +253,7 @@ def replaced_whole(browser, served, work):
         url = folder_url(httpd)
         step(f'build A opens from {url}, kept by its worker')
         network(browser, True)
-        browser.open(url)
+        open_page(browser, url)
         page = Page(browser)
         controlled(page)
         if which_build(page, files) != 'A':
@@ -247,20 +262,20 @@ def replaced_whole(browser, served, work):
         step("build B half put in A's place (its page and worker, A's script and WebAssembly): the page stays A whole")
         for name in ('index.html', 'service-worker.js'):
             put(builds['B'] / name, root / 'countdown' / name)
-        browser.open(url)
+        open_page(browser, url)
         if which_build(page, files) != 'A':
             raise StepFailed('the page shows build B while the server has only half of it')
         state = page.js('return (async () => {' + UPDATE + '})()')
         if state != 'redundant':
             raise StepFailed(f"the worker of a half-replaced build was not refused: it is {state}")
-        browser.open(url)
+        open_page(browser, url)
         if which_build(page, files) != 'A':
             raise StepFailed('the page shows build B while the server has only half of it')
 
         step('build B whole on the server: installed beside A, it takes over, and the next opening is B whole')
         for name in KEPT + ('service-worker.js',):
             put(builds['B'] / name, root / 'countdown' / name)
-        browser.open(url)
+        open_page(browser, url)
         if which_build(page, files) != 'A':
             raise StepFailed('the opening that finds build B on the server is not A whole')
         state = page.js('return (async () => {' + UPDATE + '})()')
@@ -270,7 +285,7 @@ def replaced_whole(browser, served, work):
         wait_for(30, "build B's worker active, with build A's files deleted",
                  lambda: cache_names(page) == ours[1:] and page.js(
                      'return navigator.serviceWorker.getRegistration().then((r) => !r.waiting && !r.installing)'))
-        browser.open(url)
+        open_page(browser, url)
         if which_build(page, files) != 'B':
             raise StepFailed('the opening after build B took over is not B')
         counts(page, 'build B')
@@ -278,7 +293,7 @@ def replaced_whole(browser, served, work):
         step('build B without a network')
         httpd.stop()
         network(browser, False)
-        browser.open(url)
+        open_page(browser, url)
         if which_build(page, files) != 'B':
             raise StepFailed('without a network the page is not build B')
         no_errors(page, 'build B')
@@ -296,7 +311,7 @@ def run(engine_name, served):
         with server(root) as httpd:
             url = folder_url(httpd)
             step(f'the served copy opens from {url}')
-            browser.open(url)
+            open_page(browser, url)
             page = Page(browser)
             counts(page, 'from the server')
             no_errors(page, 'from the server')
@@ -306,7 +321,7 @@ def run(engine_name, served):
             controlled(page)
             step('the server stopped: the page opens again from its worker')
             httpd.stop()
-            browser.open(url)
+            open_page(browser, url)
             counts(page, 'with the server stopped')
 
 
