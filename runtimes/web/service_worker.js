@@ -69,6 +69,16 @@ self.addEventListener('message', (event) => {
     self.skipWaiting();
 });
 
+// The cache, opened once for the worker's life: the page's start asks for three files at once.
+let cache = null;
+function opened() {
+  cache = cache || caches.open(CACHE).catch((error) => {
+    cache = null;
+    throw error;
+  });
+  return cache;
+}
+
 // The page's own files from the cache, whatever the query; the folder's address is the page. Anything
 // else goes to the network untouched.
 self.addEventListener('fetch', (event) => {
@@ -82,5 +92,5 @@ self.addEventListener('fetch', (event) => {
   const name = url.pathname.slice(scope.pathname.length) || 'index.html';
   if (!Object.prototype.hasOwnProperty.call(FILES, name))
     return;
-  event.respondWith(caches.open(CACHE).then((cache) => cache.match(name)).then((kept) => kept || fetch(request)));
+  event.respondWith(opened().then((cache) => cache.match(name)).then((kept) => kept || fetch(request)));
 });
