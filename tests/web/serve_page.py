@@ -97,10 +97,12 @@ def counts(page, what):
     step(f'{what}: the program ready, a length typed and 设置 pressed, the line counts down')
     page.program_ready(60)
     page.start(seconds='5')
-    first = page.wait_line(10, 'the countdown line', r'^0时0分[0-4]秒$')
-    page.wait_line(10, f'the line one second after {first}', r'^0时0分[0-3]秒$' if first != '0时0分0秒' else '^$')
-    if page.line() == first:
-        raise StepFailed(f'the line stayed at {first}')
+    first = page.wait_line(10, 'the countdown line', r'^0时0分[1-4]秒$')
+    try:
+        wait_for(10, f'the line one second after {first}',
+                 lambda: re.fullmatch(r'0时0分[0-3]秒', page.line() or '') and page.line() != first)
+    except StepFailed as failure:
+        raise StepFailed(f'{failure}; the line shows {page.line()!r}') from None
     page.close_countdown()
 
 
@@ -179,6 +181,7 @@ def served_offline(browser, served, work):
         counts(page, 'without a network')
         open_page(browser, url + 'index.html?from=home-screen')
         page.program_ready(60)
+        no_errors(page, 'without a network')
 
 
 def build(served, folder, mark):
