@@ -112,6 +112,29 @@ def described(page):
         raise StepFailed('the page has no description')
 
 
+# Marks when the page registers its worker, in every page that the browser opens from then on.
+REGISTRATION_MARK = """
+if (window.ServiceWorkerContainer) {
+  const register = ServiceWorkerContainer.prototype.register;
+  ServiceWorkerContainer.prototype.register = function () {
+    performance.mark('worker-registered');
+    return register.apply(this, arguments);
+  };
+}
+"""
+
+
+def registered_late(page):
+    """The worker is registered after the page's first paint and the program's start, not before."""
+    step('the worker registered after the first paint and the program\'s start')
+    at = wait_for(30, 'the worker registered', lambda: page.js(
+        "const at = (n) => { const m = performance.getEntriesByName(n); return m.length ? m[0].startTime : null; };"
+        "const r = at('worker-registered'); return r === null ? null : [r, at('first-contentful-paint'), at('window-ready')]"))
+    if at[1] is None or at[2] is None or at[0] < max(at[1], at[2]):
+        raise StepFailed(f'the worker was registered at {at[0]:.1f} ms, the first paint was at {at[1]} ms, '
+                         f'the program ready at {at[2]} ms')
+
+
 def controlled(page, seconds=60):
     wait_for(seconds, "the page's worker taking it over (navigator.serviceWorker.controller)",
              lambda: page.js('return !!(navigator.serviceWorker && navigator.serviceWorker.controller)'))
@@ -162,8 +185,12 @@ def served_offline(browser, served, work):
         url = folder_url(httpd)
         step(f'the served copy opens from {url}')
         network(browser, True)
+        if browser.name == 'chromium':
+            browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': REGISTRATION_MARK})
         open_page(browser, url)
         page = Page(browser)
+        if browser.name == 'chromium':
+            registered_late(page)
         counts(page, 'from the server')
         described(page)
         controlled(page)
