@@ -74,9 +74,10 @@ test_packages=(
     locales
     fonts-wqy-microhei
 )
-# countdown.html, built with Emscripten.
+# countdown.html, built with Emscripten; the served page's icons, drawn with ImageMagick.
 web_packages=(
     emscripten
+    imagemagick
 )
 # The browser's tests: the page in the three engines Debian has. Headless Chromium and WebKitGTK's
 # MiniBrowser (Safari's engine, on an Xvfb) through WebDriver; Firefox ESR over WebDriver BiDi through
