@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cwchar>
 #include <functional>
 #include <gtest/gtest.h>
@@ -414,8 +415,11 @@ std::wstring drawnFace(HWND control, HFONT font)
     return face;
 }
 
+// Where a caption is drawn smaller than the window's font, it is the largest size that fits: a size
+// larger would not.
 TEST_P(CaptionsFit, EveryCaptionFitsItsOwnRectangleAtEveryScale)
 {
+    int smaller = 0;
     for (const UINT dpi : {96u, 144u, 192u}) {
         moveToScale(dpi);
         for (const ControlSpec& row : SettingsWindowLayout.controls) {
@@ -446,18 +450,38 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsOwnRectangleAtEveryScale)
                                       MulDiv(4, static_cast<int>(dpi), 96)
                                 : 0;
             const std::wstring caption = WideFromUtf8(row.caption);
-            RECT needed{0, 0, own.right - box, 0};
-            {
+            const auto neededIn = [&](HFONT measured) {
+                RECT needed{0, 0, own.right - box, 0};
                 const ScopedDC dc(control);
-                const ScopedSelect selected(dc, font);
+                const ScopedSelect selected(dc, measured);
                 DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
                           DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-            }
+                return needed;
+            };
+            const RECT needed = neededIn(font);
             EXPECT_LE(needed.bottom, own.bottom) << "clipped: the caption needs more height than it has";
             EXPECT_LE(needed.right, own.right - box)
                 << "clipped: a line of the caption is wider than its room";
+
+            // The edit boxes are drawn in the window's font.
+            const auto windowFont = reinterpret_cast<HFONT>(
+                SendMessageW(runtime().handle(Settings::编辑框_秒), WM_GETFONT, 0, 0));
+            LOGFONTW drawn{}, full{};
+            ASSERT_TRUE(GetObjectW(font, sizeof drawn, &drawn));
+            ASSERT_TRUE(GetObjectW(windowFont, sizeof full, &full));
+            if (std::abs(drawn.lfHeight) >= std::abs(full.lfHeight))
+                continue;
+            ++smaller;
+            drawn.lfHeight += drawn.lfHeight < 0 ? -1 : 1;
+            const ScopedFont larger(CreateFontIndirectW(&drawn));
+            const RECT neededLarger = neededIn(larger.get());
+            EXPECT_TRUE(neededLarger.bottom > own.bottom || neededLarger.right > own.right - box)
+                << "drawn at " << std::abs(drawn.lfHeight) - 1 << " px of the window's "
+                << std::abs(full.lfHeight) << ", though a size larger fits too";
         }
     }
+    EXPECT_GT(smaller, 0)
+        << "no caption was drawn smaller than the window's font; the case shows nothing of the fitting";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, CaptionsFit,
