@@ -25,6 +25,9 @@
 #include <vector>
 #include <windows.h>
 
+// The property ids of oleacc.h defined here, for the stand-in annotation service to tell the name by.
+#include <initguid.h>
+
 #include <oleacc.h>
 
 namespace {
@@ -265,16 +268,95 @@ TEST_F(ScreenReaderNames, EveryBoxOfTheSettingsWindowHasItsRowsName)
             << unreadable << " names could not be read back; Narrator on Windows reads them";
 }
 
-// The annotations in the system service's place, as they are asked for: Wine's service keeps none, so
-// this is what shows on any system that every box is named, and its name taken back when it goes.
-class RecordedNames : public NameAnnotations {
+// The annotation service in the system's place, asked just as the system's would be: Wine's service
+// keeps nothing, so this is what shows on any system that every box is named, on the object a screen
+// reader reads it by, and its name taken back when it goes.
+class RecordedNames : public IAccPropServices {
 public:
-    void name(HWND box, const wchar_t* name) override { named.emplace_back(box, Utf8FromWide(name)); }
-    void forget(HWND box) override { forgotten.push_back(box); }
+    struct Annotation {
+        HWND box;
+        DWORD object;
+        DWORD child;
+        bool isTheName;
+        std::string text;
+        bool operator==(const Annotation&) const = default;
+    };
 
-    std::vector<std::pair<HWND, std::string>> named;
-    std::vector<HWND> forgotten;
+    HRESULT WINAPI SetHwndPropStr(HWND box, DWORD object, DWORD child, MSAAPROPID property,
+                                  LPCWSTR text) override
+    {
+        named.push_back(
+            {box, object, child, IsEqualGUID(property, PROPID_ACC_NAME) != 0, Utf8FromWide(text)});
+        return S_OK;
+    }
+    HRESULT WINAPI ClearHwndProps(HWND box, DWORD object, DWORD child, const MSAAPROPID* properties,
+                                  int count) override
+    {
+        const bool theName = count == 1 && IsEqualGUID(properties[0], PROPID_ACC_NAME);
+        forgotten.push_back({box, object, child, theName, {}});
+        return S_OK;
+    }
+
+    // Nothing else is asked of it.
+    HRESULT WINAPI QueryInterface(REFIID, void** out) override
+    {
+        *out = nullptr;
+        return unasked();
+    }
+    ULONG WINAPI AddRef() override { return 1; }
+    ULONG WINAPI Release() override { return 1; }
+    HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return unasked(); }
+    HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                 AnnoScope) override
+    {
+        return unasked();
+    }
+    HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return unasked(); }
+    HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override { return unasked(); }
+    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                     AnnoScope) override
+    {
+        return unasked();
+    }
+    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override
+    {
+        return unasked();
+    }
+    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override
+    {
+        return unasked();
+    }
+    HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return unasked(); }
+    HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return unasked(); }
+    HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                      AnnoScope) override
+    {
+        return unasked();
+    }
+    HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return unasked(); }
+    HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return unasked(); }
+    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override
+    {
+        return unasked();
+    }
+
+    std::vector<Annotation> named;
+    std::vector<Annotation> forgotten;
+
+private:
+    static HRESULT unasked()
+    {
+        ADD_FAILURE() << "the annotation service was asked for something other than a box's name";
+        return E_NOTIMPL;
+    }
 };
+
+void PrintTo(const RecordedNames::Annotation& annotation, std::ostream* out)
+{
+    *out << "{box " << annotation.box << ", object " << static_cast<LONG>(annotation.object) << ", child "
+         << static_cast<LONG>(annotation.child)
+         << (annotation.isTheName ? ", the name " : ", another property ") << annotation.text << "}";
+}
 
 class NamesRecorded : public ProgramOnWin32 {
 protected:
@@ -287,20 +369,27 @@ protected:
 
 TEST_F(NamesRecorded, EveryBoxIsNamedOnceByItsRowAndTheNameIsTakenBackWithIt)
 {
-    std::vector<std::pair<HWND, std::string>> boxes;
+    // The client object, which a screen reader reads an edit box by; its window object is the frame.
+    const auto onTheClient = [](HWND box, std::string text) {
+        return RecordedNames::Annotation{box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, true,
+                                         std::move(text)};
+    };
+    std::vector<RecordedNames::Annotation> names, takenBack;
     for (const ControlSpec& row : SettingsWindowLayout.controls)
-        if (row.kind == ControlKind::NumberBox || row.kind == ControlKind::TextEdit)
-            boxes.emplace_back(runtime().handle({Window::SettingsWindow, row.name}), row.accessibleName);
-    ASSERT_EQ(boxes.size(), 6u) << "three number boxes and three text boxes";
-    EXPECT_TRUE(std::ranges::is_permutation(recorded.named, boxes))
-        << recorded.named.size() << " names given";
+        if (row.kind == ControlKind::NumberBox || row.kind == ControlKind::TextEdit) {
+            const HWND box = runtime().handle({Window::SettingsWindow, row.name});
+            names.push_back(onTheClient(box, std::string(row.accessibleName)));
+            takenBack.push_back(onTheClient(box, {}));
+        }
+    ASSERT_EQ(names.size(), 6u) << "three number boxes and three text boxes";
+    EXPECT_TRUE(std::ranges::is_permutation(recorded.named, names))
+        << testing::PrintToString(recorded.named) << "\n given, not\n"
+        << testing::PrintToString(names);
 
     runtime().CloseWindow(Window::SettingsWindow);
-    std::vector<HWND> handles;
-    for (const auto& box : boxes)
-        handles.push_back(box.first);
-    EXPECT_TRUE(std::ranges::is_permutation(recorded.forgotten, handles))
-        << recorded.forgotten.size() << " names taken back";
+    EXPECT_TRUE(std::ranges::is_permutation(recorded.forgotten, takenBack))
+        << testing::PrintToString(recorded.forgotten) << "\n taken back, not\n"
+        << testing::PrintToString(takenBack);
 }
 
 // The window's pixels as drawn on the screen now, read back from its device context.
