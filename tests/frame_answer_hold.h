@@ -5,8 +5,9 @@
 // which lets go of the answer's callback and only then notes that it did; a window taken down in
 // between would let go of the same callback again and abort the program.
 //
-// It stands in for libwayland-client's wl_proxy_destroy in the test executable, which exports it
-// (see CMakeLists.txt), and passes every call on. Outside a Wayland session it never holds anything.
+// It stands in for libwayland-client's wl_proxy_destroy and wl_proxy_add_listener in the test
+// executable, which exports them (see CMakeLists.txt), and passes every call on. Outside a Wayland
+// session it never holds or withholds anything.
 
 namespace FrameAnswerHold {
 // Holds the next answer to a frame of this window (its QWindow::handle()) that the event thread
@@ -19,4 +20,12 @@ void arm(const void* window);
 bool holding();
 // Lets a held answer go on, and holds no further one.
 void release();
+
+// Keeps the compositor's answers to the frames of this window (its QWindow::handle()) drawn from now
+// on from the toolkit, as a compositor that does not draw the window never sends them, until
+// answerAgain() is called. The frames asked since stay unanswered.
+void withhold(const void* window);
+// How many frames of the window have had their answer withheld.
+int withheld();
+void answerAgain();
 } // namespace FrameAnswerHold

@@ -29,6 +29,11 @@
 #include <algorithm>
 #include <optional>
 
+// Lets the compositor's answers reach the toolkit again when it goes.
+struct AnswersAgain {
+    ~AnswersAgain() { FrameAnswerHold::answerAgain(); }
+};
+
 class QtCountdownWindowTest : public QObject, private QtRuntimeFixture {
     Q_OBJECT
 
@@ -449,6 +454,61 @@ private slots:
         }
         QVERIFY(runtime->widget(Window::SettingsWindow)->isVisible());
         tellMet(met, rounds, "window");
+    }
+
+    // The window's next frame drawn with its answer kept from the toolkit, as a compositor that does
+    // not draw the window never answers it (weston answers no frame of a window off its outputs), until
+    // the returned guard goes. Elsewhere than on Wayland there is no answer to keep.
+    [[nodiscard]] static AnswersAgain withholdTheNextFrame(QWidget* window, bool& withheld)
+    {
+        if (onWayland()) {
+            FrameAnswerHold::withhold(window->windowHandle()->handle());
+            withheld = QTest::qWaitFor(
+                [window] {
+                    window->repaint();
+                    return FrameAnswerHold::withheld() > 0;
+                },
+                10000);
+        } else {
+            withheld = true;
+        }
+        return {};
+    }
+
+    // A window whose last frame is never answered goes all the same, a second or so after it closed.
+    void aWindowWhoseLastFrameIsNeverAnsweredGoes()
+    {
+        start(QStringLiteral("3600"));
+        QPointer<QWidget> closed = window();
+        bool withheld = false;
+        const AnswersAgain answers = withholdTheNextFrame(closed, withheld);
+        QVERIFY2(withheld, "no frame of the countdown window asked the compositor for an answer");
+        runtime->CloseWindow(Window::CountdownWindow);
+        QTRY_VERIFY2_WITH_TIMEOUT(!closed, "the window goes though its last frame is never answered", 20000);
+        QVERIFY(runtime->widget(Window::SettingsWindow)->isVisible());
+    }
+
+    // The program's end, the settings window closed by the user: its loop ends only once every window
+    // it closed has gone, the countdown window too, whose last frame is never answered.
+    void theLoopEndsOnceEveryClosedWindowHasGone()
+    {
+        start(QStringLiteral("3600"));
+        QPointer<QWidget> countdown = window();
+        QPointer<QWidget> settings = runtime->widget(Window::SettingsWindow);
+        bool withheld = false;
+        const AnswersAgain answers = withholdTheNextFrame(countdown, withheld);
+        QVERIFY2(withheld, "no frame of the countdown window asked the compositor for an answer");
+        QObject context;
+        QTimer::singleShot(0, &context, [settings] { settings->close(); });
+        bool rescued = false;
+        QTimer::singleShot(20000, &context, [&rescued] {
+            rescued = true;
+            QCoreApplication::exit(1);
+        });
+        runtime->RunMessageLoop();
+        QVERIFY2(!rescued, "the loop went on after the settings window closed");
+        QVERIFY2(!countdown || !countdown->isVisible(), "the loop ended before the countdown window went");
+        QVERIFY2(!settings || !settings->isVisible(), "the loop ended before the settings window went");
     }
 
     void sizesReachAProjectorsScreen()

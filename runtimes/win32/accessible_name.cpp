@@ -41,33 +41,34 @@ IAccPropServices* services()
     return made;
 }
 
-NameAnnotations* replacement = nullptr;
+IAccPropServices* replacement = nullptr;
+
+IAccPropServices* annotationService()
+{
+    return replacement ? replacement : services();
+}
 
 } // namespace
 
-void AnnotateNamesWith(NameAnnotations* annotations)
+void AnnotateNamesWith(IAccPropServices* annotations)
 {
     replacement = annotations;
 }
 
+// On the box's client object, which a screen reader reads an edit box by, not on its window object.
 void NameForScreenReaders(HWND box, std::string_view utf8Name)
 {
     if (utf8Name.empty())
         return;
-    const std::wstring name = WideFromUtf8(utf8Name);
-    if (replacement)
-        replacement->name(box, name.c_str());
-    else if (IAccPropServices* annotations = services())
+    if (IAccPropServices* annotations = annotationService())
         annotations->SetHwndPropStr(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, nameProperty,
-                                    name.c_str());
+                                    WideFromUtf8(utf8Name).c_str());
 }
 
 void ForgetScreenReaderName(HWND box)
 {
     MSAAPROPID names[] = {nameProperty};
-    if (replacement)
-        replacement->forget(box);
-    else if (IAccPropServices* annotations = services())
+    if (IAccPropServices* annotations = annotationService())
         annotations->ClearHwndProps(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, names, 1);
 }
 

@@ -7,16 +7,11 @@
 #include <string_view>
 #include <windows.h>
 
-// Where the names go: the system's annotation service unless another was put in its place.
-class NameAnnotations {
-public:
-    virtual ~NameAnnotations() = default;
-    virtual void name(HWND box, const wchar_t* name) = 0;
-    virtual void forget(HWND box) = 0;
-};
-// Puts these annotations in the service's place, for a system whose service keeps nothing (Wine's);
-// null gives the place back to the service.
-void AnnotateNamesWith(NameAnnotations* annotations);
+struct IAccPropServices;
+
+// Puts another annotation service in the system's place, for a system whose service keeps nothing
+// (Wine's): it is asked just as the system's would be. Null gives the place back to the system's.
+void AnnotateNamesWith(IAccPropServices* annotations);
 
 void NameForScreenReaders(HWND box, std::string_view utf8Name);
 // Takes the annotation back before the box goes.

@@ -38,6 +38,19 @@ const fakeLock = {request: async function (type) {
   return sentinel;
 }};
 Object.defineProperty(Navigator.prototype, 'wakeLock', {get: () => fakeLock, configurable: true});
+// The browser lets go of every wake lock when the page is hidden.
+const heldLocks = new Set();
+const request = fakeLock.request;
+fakeLock.request = async function (type) {
+  const sentinel = await request(type);
+  heldLocks.add(sentinel);
+  sentinel.addEventListener('release', () => heldLocks.delete(sentinel));
+  return sentinel;
+};
+document.addEventListener('visibilitychange', function () {
+  if (document.visibilityState === 'hidden')
+    heldLocks.forEach(sentinel => sentinel.release());
+});
 
 // While held back, a timeout that comes due is put off by a minute, as a throttled page's would be.
 window.timerThrottle = {on: false, putOff: 0};
@@ -179,6 +192,43 @@ class Page:
         return self.js('const e = document.querySelector("[data-found]"); return e.type === "checkbox" ? e.checked : e.value')
 
 
+# Where the check box's caption (its control's child beside the marked box) lies outside its control's
+# rectangle or over another control's: '' where it lies in neither.
+CAPTION_SPILL = (
+    "const box = document.querySelector('[data-found]'), control = box.parentElement;"
+    "const caption = [...control.children].find(e => e !== box);"
+    "if (caption.getAttribute('aria-hidden') !== 'true') return 'the caption is read a second time';"
+    "const c = caption.getBoundingClientRect(), r = control.getBoundingClientRect();"
+    "const where = (b) => `${b.top}..${b.bottom} × ${b.left}..${b.right}`;"
+    "if (c.bottom > r.bottom + 0.5 || c.right > r.right + 0.5 || c.top < r.top - 0.5)"
+    "  return `caption ${where(c)} outside ${where(r)}`;"
+    "for (const other of control.parentElement.children) {"
+    "  const o = other.getBoundingClientRect();"
+    "  if (other !== control && o.height && c.left < o.right && o.left < c.right && c.top < o.bottom && o.top < c.bottom)"
+    "    return `caption ${where(c)} over the control at ${where(o)}`;"
+    "}"
+    "return ''")
+OPTIONS = ('全屏倒计时', '倒计时完毕是否关闭倒计时页面', '倒计时完毕是否显示内容')
+
+# A caption that runs below its control's rectangle and into no other control's, in a window of that
+# one control on the page, fitted as the page fits a window's: its font size once fitted, its height
+# before and after, and its control's height.
+TALL_CAPTION = (
+    "const panel = document.createElement('div'), client = document.createElement('div');"
+    "panel.className = 'panel'; panel.style.cssText = 'left: 0; top: 0';"
+    "client.className = 'client'; client.style.cssText = 'width: 200px; height: 120px';"
+    "client.dataset.smallestCaption = document.querySelector('.panel .client').dataset.smallestCaption;"
+    "client.innerHTML = '<label class=\"check\" style=\"left: 10px; top: 10px; width: 100px; height: 27px\">'"
+    "  + '<input type=\"checkbox\"><span aria-hidden=\"true\">倒计时完毕是否显示内容</span></label>';"
+    "panel.appendChild(client); document.body.appendChild(panel);"
+    "const control = client.firstElementChild, caption = control.lastElementChild;"
+    "const full = caption.offsetHeight;"
+    "countdownPage.fitCaptions(client);"
+    "const fitted = [getComputedStyle(caption).fontSize, full, caption.offsetHeight, control.clientHeight];"
+    "panel.remove();"
+    "return fitted")
+
+
 def step(name):
     print(f'-- {name}', flush=True)
 
@@ -192,6 +242,12 @@ def early_input(page, held_copy):
     page.control('button', '设置', seconds=30)
     if page.mark('window-ready') is not None:
         raise StepFailed('the program ran although its script was held')
+    for option in OPTIONS:
+        page.control('checkbox', option)
+        try:
+            wait_for(5, f'before the program ran, the caption of {option} inside its control', lambda: not page.js(CAPTION_SPILL))
+        except StepFailed as failure:
+            raise StepFailed(f'{failure}: {page.js(CAPTION_SPILL)}') from None
     numbers = (('时', '0', '0'), ('分', '０x', '０'), ('秒', '5.b', '5'))
     for name, typed, kept in numbers:
         page.type(name, typed)
@@ -242,30 +298,23 @@ def settings_window(page):
     page.control('button', '设置', seconds=30)
     for name in ('时', '分', '秒', '倒计时前内容', '倒计时后内容', '倒计时完毕显示内容'):
         page.control('textbox', name)
-    for option in ('全屏倒计时', '倒计时完毕是否关闭倒计时页面', '倒计时完毕是否显示内容'):
+    for option in OPTIONS:
         page.control('checkbox', option)
         # The caption is drawn beside the box and hidden from screen readers, which meet the option
         # once, by the box's own name; the drawn caption keeps within the box's rectangle.
         # Nor does it reach into another control's rectangle, where the window's rectangles overlap.
-        spill = page.js(
-            "const box = document.querySelector('[data-found]'), control = box.parentElement;"
-            "const caption = [...control.children].find(e => e !== box);"
-            "if (caption.getAttribute('aria-hidden') !== 'true') return 'the caption is read a second time';"
-            "const c = caption.getBoundingClientRect(), r = control.getBoundingClientRect();"
-            "const where = (b) => `${b.top}..${b.bottom} × ${b.left}..${b.right}`;"
-            "if (c.bottom > r.bottom + 0.5 || c.right > r.right + 0.5 || c.top < r.top - 0.5)"
-            "  return `caption ${where(c)} outside ${where(r)}`;"
-            "for (const other of control.parentElement.children) {"
-            "  const o = other.getBoundingClientRect();"
-            "  if (other !== control && o.height && c.left < o.right && o.left < c.right && c.top < o.bottom && o.top < c.bottom)"
-            "    return `caption ${where(c)} over the control at ${where(o)}`;"
-            "}"
-            "return ''")
+        spill = page.js(CAPTION_SPILL)
         if spill:
             raise StepFailed(f'{option}: {spill}')
+    size, full, height, room = page.js(TALL_CAPTION)
+    if full <= room:
+        raise StepFailed(f'the caption made to run below its control is {full} px high in {room} px; the case shows nothing')
+    if size == '12px' or height > room:
+        raise StepFailed(f'a caption {full} px high in a control {room} px high, spilling below it alone, '
+                         f'was left {height} px high at {size}')
     texts = page.browser.accessible_texts()
     if texts is not None:
-        for option in ('全屏倒计时', '倒计时完毕是否关闭倒计时页面', '倒计时完毕是否显示内容'):
+        for option in OPTIONS:
             if texts.count(option) != 1:
                 raise StepFailed(f'{option} is met {texts.count(option)} times in the accessibility tree')
 
@@ -277,6 +326,14 @@ def settings_window(page):
         value = page.js('return document.querySelector("[data-found]").value')
         if value != kept:
             raise StepFailed(f'typing {typed!r} left {value!r}, not {kept!r}')
+    # A sign is judged where it lands: before the digits, or over a selection of them.
+    for held, selection, kept in (('12', (0, 0), '-12'), ('-12', (0, 2), '-2'), ('12', (1, 1), '12')):
+        page.type('秒', held)
+        page.js('document.querySelector("[data-found]").setSelectionRange(arguments[0], arguments[1])', *selection)
+        page.browser.key('-')
+        value = page.js('return document.querySelector("[data-found]").value')
+        if value != kept:
+            raise StepFailed(f'typing - over {selection} of {held!r} left {value!r}, not {kept!r}')
 
 
 def opening_beside(page):
@@ -295,6 +352,12 @@ def opening_beside(page):
         raise StepFailed(f'the countdown window {countdown} is not wholly on the page')
     if page.js('return wakeLog.held') != 1:
         raise StepFailed(f'the wake lock is not held while the window is open: {page.js("return wakeLog")}')
+
+    step('the screen kept awake again when the page is shown after being hidden')
+    page.js('setPageHidden(true)')
+    wait_for(5, 'the wake lock let go while the page is hidden', lambda: page.js('return wakeLog.held') == 0)
+    page.js('setPageHidden(false)')
+    wait_for(5, 'the wake lock taken again when the page is shown', lambda: page.js('return wakeLog.held') == 1)
 
     step('on a smaller page it opens below the settings window, on a smaller one still cascaded, always on the page')
     page.close_countdown()

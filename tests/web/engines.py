@@ -24,7 +24,8 @@ from driving import StepFailed, end, wait_for  # noqa: E402,F401
 ENGINES = ('chromium', 'firefox', 'webkit')
 HERE = pathlib.Path(__file__).resolve().parent
 FOUND = '[data-found]'
-# Keys by the names puppeteer gives them; Selenium's codes for the same keys.
+# Keys by the names puppeteer gives them; Selenium's codes for the same keys. A character's key is
+# the character in both.
 SELENIUM_KEYS = {'Escape': '\ue00c', 'Enter': '\ue007', 'Tab': '\ue004'}
 
 # What each engine's accessibility computes for the controls that the page makes, in the order tried.
@@ -59,7 +60,7 @@ class SeleniumEngine:
 
     def key(self, key):
         from selenium.webdriver.common.action_chains import ActionChains
-        ActionChains(self.driver).send_keys(SELENIUM_KEYS[key]).perform()
+        ActionChains(self.driver).send_keys(SELENIUM_KEYS.get(key, key)).perform()
 
     def pointer(self, moves):
         """Pointer moves, presses and releases at page coordinates: [('move'|'down'|'up', x, y), ...]."""

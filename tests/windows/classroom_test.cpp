@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cwchar>
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@
 #include <utility>
 #include <vector>
 #include <windows.h>
+
+// The property ids of oleacc.h defined here, for the stand-in annotation service to tell the name by.
+#include <initguid.h>
 
 #include <oleacc.h>
 
@@ -264,16 +268,95 @@ TEST_F(ScreenReaderNames, EveryBoxOfTheSettingsWindowHasItsRowsName)
             << unreadable << " names could not be read back; Narrator on Windows reads them";
 }
 
-// The annotations in the system service's place, as they are asked for: Wine's service keeps none, so
-// this is what shows on any system that every box is named, and its name taken back when it goes.
-class RecordedNames : public NameAnnotations {
+// The annotation service in the system's place, asked just as the system's would be: Wine's service
+// keeps nothing, so this is what shows on any system that every box is named, on the object a screen
+// reader reads it by, and its name taken back when it goes.
+class RecordedNames : public IAccPropServices {
 public:
-    void name(HWND box, const wchar_t* name) override { named.emplace_back(box, Utf8FromWide(name)); }
-    void forget(HWND box) override { forgotten.push_back(box); }
+    struct Annotation {
+        HWND box;
+        DWORD object;
+        DWORD child;
+        bool isTheName;
+        std::string text;
+        bool operator==(const Annotation&) const = default;
+    };
 
-    std::vector<std::pair<HWND, std::string>> named;
-    std::vector<HWND> forgotten;
+    HRESULT WINAPI SetHwndPropStr(HWND box, DWORD object, DWORD child, MSAAPROPID property,
+                                  LPCWSTR text) override
+    {
+        named.push_back(
+            {box, object, child, IsEqualGUID(property, PROPID_ACC_NAME) != 0, Utf8FromWide(text)});
+        return S_OK;
+    }
+    HRESULT WINAPI ClearHwndProps(HWND box, DWORD object, DWORD child, const MSAAPROPID* properties,
+                                  int count) override
+    {
+        const bool theName = count == 1 && IsEqualGUID(properties[0], PROPID_ACC_NAME);
+        forgotten.push_back({box, object, child, theName, {}});
+        return S_OK;
+    }
+
+    // Nothing else is asked of it.
+    HRESULT WINAPI QueryInterface(REFIID, void** out) override
+    {
+        *out = nullptr;
+        return unasked();
+    }
+    ULONG WINAPI AddRef() override { return 1; }
+    ULONG WINAPI Release() override { return 1; }
+    HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return unasked(); }
+    HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                 AnnoScope) override
+    {
+        return unasked();
+    }
+    HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return unasked(); }
+    HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override { return unasked(); }
+    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                     AnnoScope) override
+    {
+        return unasked();
+    }
+    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override
+    {
+        return unasked();
+    }
+    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override
+    {
+        return unasked();
+    }
+    HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return unasked(); }
+    HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return unasked(); }
+    HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                      AnnoScope) override
+    {
+        return unasked();
+    }
+    HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return unasked(); }
+    HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return unasked(); }
+    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override
+    {
+        return unasked();
+    }
+
+    std::vector<Annotation> named;
+    std::vector<Annotation> forgotten;
+
+private:
+    static HRESULT unasked()
+    {
+        ADD_FAILURE() << "the annotation service was asked for something other than a box's name";
+        return E_NOTIMPL;
+    }
 };
+
+void PrintTo(const RecordedNames::Annotation& annotation, std::ostream* out)
+{
+    *out << "{box " << annotation.box << ", object " << static_cast<LONG>(annotation.object) << ", child "
+         << static_cast<LONG>(annotation.child)
+         << (annotation.isTheName ? ", the name " : ", another property ") << annotation.text << "}";
+}
 
 class NamesRecorded : public ProgramOnWin32 {
 protected:
@@ -286,20 +369,27 @@ protected:
 
 TEST_F(NamesRecorded, EveryBoxIsNamedOnceByItsRowAndTheNameIsTakenBackWithIt)
 {
-    std::vector<std::pair<HWND, std::string>> boxes;
+    // The client object, which a screen reader reads an edit box by; its window object is the frame.
+    const auto onTheClient = [](HWND box, std::string text) {
+        return RecordedNames::Annotation{box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, true,
+                                         std::move(text)};
+    };
+    std::vector<RecordedNames::Annotation> names, takenBack;
     for (const ControlSpec& row : SettingsWindowLayout.controls)
-        if (row.kind == ControlKind::NumberBox || row.kind == ControlKind::TextEdit)
-            boxes.emplace_back(runtime().handle({Window::SettingsWindow, row.name}), row.accessibleName);
-    ASSERT_EQ(boxes.size(), 6u) << "three number boxes and three text boxes";
-    EXPECT_TRUE(std::ranges::is_permutation(recorded.named, boxes))
-        << recorded.named.size() << " names given";
+        if (row.kind == ControlKind::NumberBox || row.kind == ControlKind::TextEdit) {
+            const HWND box = runtime().handle({Window::SettingsWindow, row.name});
+            names.push_back(onTheClient(box, std::string(row.accessibleName)));
+            takenBack.push_back(onTheClient(box, {}));
+        }
+    ASSERT_EQ(names.size(), 6u) << "three number boxes and three text boxes";
+    EXPECT_TRUE(std::ranges::is_permutation(recorded.named, names))
+        << testing::PrintToString(recorded.named) << "\n given, not\n"
+        << testing::PrintToString(names);
 
     runtime().CloseWindow(Window::SettingsWindow);
-    std::vector<HWND> handles;
-    for (const auto& box : boxes)
-        handles.push_back(box.first);
-    EXPECT_TRUE(std::ranges::is_permutation(recorded.forgotten, handles))
-        << recorded.forgotten.size() << " names taken back";
+    EXPECT_TRUE(std::ranges::is_permutation(recorded.forgotten, takenBack))
+        << testing::PrintToString(recorded.forgotten) << "\n taken back, not\n"
+        << testing::PrintToString(takenBack);
 }
 
 // The window's pixels as drawn on the screen now, read back from its device context.
@@ -414,8 +504,11 @@ std::wstring drawnFace(HWND control, HFONT font)
     return face;
 }
 
+// Where a caption is drawn smaller than the window's font, it is the largest size that fits: a size
+// larger would not.
 TEST_P(CaptionsFit, EveryCaptionFitsItsOwnRectangleAtEveryScale)
 {
+    int smaller = 0;
     for (const UINT dpi : {96u, 144u, 192u}) {
         moveToScale(dpi);
         for (const ControlSpec& row : SettingsWindowLayout.controls) {
@@ -446,18 +539,38 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsOwnRectangleAtEveryScale)
                                       MulDiv(4, static_cast<int>(dpi), 96)
                                 : 0;
             const std::wstring caption = WideFromUtf8(row.caption);
-            RECT needed{0, 0, own.right - box, 0};
-            {
+            const auto neededIn = [&](HFONT measured) {
+                RECT needed{0, 0, own.right - box, 0};
                 const ScopedDC dc(control);
-                const ScopedSelect selected(dc, font);
+                const ScopedSelect selected(dc, measured);
                 DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
                           DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-            }
+                return needed;
+            };
+            const RECT needed = neededIn(font);
             EXPECT_LE(needed.bottom, own.bottom) << "clipped: the caption needs more height than it has";
             EXPECT_LE(needed.right, own.right - box)
                 << "clipped: a line of the caption is wider than its room";
+
+            // The edit boxes are drawn in the window's font.
+            const auto windowFont = reinterpret_cast<HFONT>(
+                SendMessageW(runtime().handle(Settings::编辑框_秒), WM_GETFONT, 0, 0));
+            LOGFONTW drawn{}, full{};
+            ASSERT_TRUE(GetObjectW(font, sizeof drawn, &drawn));
+            ASSERT_TRUE(GetObjectW(windowFont, sizeof full, &full));
+            if (std::abs(drawn.lfHeight) >= std::abs(full.lfHeight))
+                continue;
+            ++smaller;
+            drawn.lfHeight += drawn.lfHeight < 0 ? -1 : 1;
+            const ScopedFont larger(CreateFontIndirectW(&drawn));
+            const RECT neededLarger = neededIn(larger.get());
+            EXPECT_TRUE(neededLarger.bottom > own.bottom || neededLarger.right > own.right - box)
+                << "drawn at " << std::abs(drawn.lfHeight) - 1 << " px of the window's "
+                << std::abs(full.lfHeight) << ", though a size larger fits too";
         }
     }
+    EXPECT_GT(smaller, 0)
+        << "no caption was drawn smaller than the window's font; the case shows nothing of the fitting";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, CaptionsFit,
