@@ -7,6 +7,7 @@
 #include "program/program_windows.h"
 #include "runtimes/qt/qt_window_runtime.h"
 #include "tests/program_globals.h"
+#include "tests/qt_windows_gone.h"
 
 #include <QApplication>
 #include <QTest>
@@ -29,6 +30,8 @@ public:
     // The run time's end runs the clean-up the program registered.
     void endProgram()
     {
+        if (runtime)
+            CloseWindowsAndAwaitTheirLastFrames(*runtime);
         runtime.reset();
         InstallRuntime(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,6 +5,7 @@
 #include "runtimes/qt/font_dialog.h"
 #include "runtimes/qt/qt_window_runtime.h"
 #include "tests/contract/contract_harness.h"
+#include "tests/qt_windows_gone.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,8 @@ class QtHarness : public ContractHarness {
 public:
     ~QtHarness() override
     {
+        if (m_runtime)
+            CloseWindowsAndAwaitTheirLastFrames(*m_runtime);
         m_runtime.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
