@@ -56,17 +56,51 @@ Module['pageEvents'] = (function () {
     document.addEventListener('resume', wakeAll);
   }
 
-  // An element's event posted with the pointer's place in it and the keys held: Shift 1, Ctrl 2, Alt 4;
-  // a press is the primary button's only, as on the desktop. A click that came before the program
-  // listened (the page's window is there before the program) is posted once now.
+  // An element's event posted with the pointer's place in it and the keys held: Shift 1, Ctrl 2, Alt 4.
+  // A click that came before the program listened (the page's window is there before the program) is
+  // posted once now.
+  function postEvent(id, event) {
+    post(id, event.offsetX, event.offsetY, (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0));
+  }
   function listen(element, type, id) {
+    if (type === 'pointerdown')
+      return listenPress(element, id);
     if (type === 'click' && typeof countdownPage !== 'undefined' && countdownPage.takePress(element))
       post(id);
-    element.addEventListener(type, function (event) {
-      if (type === 'mousedown' && event.button !== 0)
+    element.addEventListener(type, function (event) { postEvent(id, event); });
+  }
+  // A press: the primary button's, as on the desktop, or a tap of a finger or a pen, which is the same
+  // press. The mouse's counts as it goes down; a tap counts as it is lifted, which is when the browser
+  // takes it for the user's (it may open a window then) and no longer a touch that scrolls. The tap's
+  // imitated mouse events are held back, so that they do not land in what the press opened.
+  function listenPress(element, id) {
+    if (typeof PointerEvent === 'undefined') {
+      element.addEventListener('mousedown', function (event) {
+        if (event.button === 0)
+          postEvent(id, event);
+      });
+      return;
+    }
+    var tapping = null;
+    element.addEventListener('pointerdown', function (event) {
+      if (event.button !== 0)
         return;
-      post(id, event.offsetX, event.offsetY,
-           (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0));
+      if (event.pointerType === 'mouse') {
+        postEvent(id, event);
+        return;
+      }
+      event.preventDefault();
+      tapping = event.pointerId;
+    });
+    element.addEventListener('pointerup', function (event) {
+      if (event.pointerId !== tapping)
+        return;
+      tapping = null;
+      postEvent(id, event);
+    });
+    element.addEventListener('pointercancel', function (event) {
+      if (event.pointerId === tapping)
+        tapping = null;
     });
   }
 
