@@ -22,6 +22,19 @@ from engines import ENGINES, StepFailed, engine, wait_for
 OWN_PRELUDE = r"""
 window.keepPictureInPicture = true;
 window.frontLog = {asked: null, opened: 0, held: 0, taken: 0};
+
+// The kind of pointer that pressed last in the tab, or in the window of its own. A tap's imitated
+// mouse events are held back, as a browser may hold them back: only the pointer's own events tell the
+// page of a tap.
+window.lastPointer = null;
+function holdBackImitation(view) {
+  view.addEventListener('pointerdown', function (event) {
+    view.lastPointer = event.pointerType;
+    if (event.pointerType !== 'mouse')
+      event.preventDefault();
+  }, true);
+}
+holdBackImitation(window);
 if (window.documentPictureInPicture) {
   const api = documentPictureInPicture, request = api.requestWindow.bind(api);
   const frontLock = {request: async function (type) {
@@ -43,6 +56,7 @@ if (window.documentPictureInPicture) {
       frontLog.opened++;
       Object.defineProperty(front.Navigator.prototype, 'wakeLock', {get: () => frontLock, configurable: true});
       front.addEventListener('error', function (e) { pageErrors.push('in its own window: ' + String(e.message)); });
+      holdBackImitation(front);
       return front;
     });
   };
@@ -121,12 +135,16 @@ def whole(box):
 
 
 def press_line(page, how):
-    """A click (the primary mouse button) or a finger's tap on the middle of the line."""
+    """A click (the primary mouse button) or a finger's tap on the middle of the line. False where the
+    engine's driver sends its tap as the mouse (WebKitGTK's does), which shows nothing of a tap."""
     x, y = line_middle(page)
     if how == 'click':
         page.browser.pointer([('down', x, y), ('up', x, y)])
-    else:
-        page.browser.tap(x, y)
+        return True
+    page.browser.tap(x, y)
+    sent = wait_for(3, 'the tap reaching the page', lambda: page.js('return window.lastPointer'))
+    page.js('window.lastPointer = null')
+    return sent != 'mouse'
 
 
 def window_of_its_own(page):
@@ -158,7 +176,8 @@ def font_dialog_in_front(page):
         page.in_front(lambda: page.browser.resize_window(400, 300))
 
         def dialog():
-            press_line(page, how)
+            if not press_line(page, how):
+                raise StepFailed(f'the driver sent the {how} as the mouse')
             wait_for(5, f'the font dialog open in the window after a {how}', lambda: page.js(DIALOG_BOX))
             wait_for(5, 'the dialog whole inside the window', lambda: whole(page.js(DIALOG_BOX)))
             page.control('dialog', '字体')
@@ -230,17 +249,18 @@ def full_screen_in_tab(page):
 
 
 def panel_in_tab(page, engine_name, why):
-    step(f'{why}: the countdown window is the panel in the tab, and counts there')
+    step(f'{why}: the countdown window is the panel in the tab, shown, and counts there')
     page.start(minutes='1', seconds='2')
     page.wait_line(5, 'the line in the panel', r'^0时1分1秒$')
+    if page.js("return getComputedStyle(document.querySelector('section[aria-label=\"倒计时\"]')).visibility") != 'visible':
+        raise StepFailed('the panel is there but not shown')
     for how in ('click', 'tap'):
         step(f'a {how} on the panel\'s line opens the font dialog, whole; Esc closes it')
-        try:
-            press_line(page, how)
-        except Exception as refused:  # noqa: BLE001 (each driver says it in its own way)
-            if how != 'tap':
-                raise
-            print(f'   {engine_name}\'s driver sends no touch ({str(refused).splitlines()[0][:120]}); the tap is left out')
+        if not press_line(page, how):
+            print(f'   {engine_name}\'s driver sends its tap as the mouse; the tap is left out here')
+            page.control('dialog', '字体')
+            page.browser.key('Escape')
+            wait_for(3, 'the dialog closed by Esc', lambda: not page.dialog_open())
             continue
         page.control('dialog', '字体')
         wait_for(3, 'the dialog whole on the page', lambda: whole(page.js(DIALOG_BOX)))
