@@ -26,23 +26,50 @@ Module['pageEvents'] = (function () {
   // Timers: one setTimeout per wake-up, by the wake-up's id. The browser throttles the timeouts of a
   // hidden or frozen page; when it shows again, every timer is woken at once, in the order the timers
   // were made, so the tick catches up before the refresh draws.
+  // The timeouts are the tab's, or, while the countdown window is shown in a window of its own, that
+  // window's: it stays shown when the tab is hidden behind the lesson, and the browser holds its
+  // timeouts back no more than a shown page's.
   var wakeUps = new Map();
-  function wakeAfter(id, ms) {
-    clearTimeout(wakeUps.get(id));
-    wakeUps.set(id, ms < 0 ? undefined : setTimeout(function () {
+  var clock = globalThis;
+  function clear(wakeUp) {
+    if (wakeUp)
+      wakeUp.on.clearTimeout(wakeUp.handle);
+  }
+  function arm(id, ms) {
+    var due = performance.now() + ms;
+    wakeUps.set(id, {on: clock, due: due, handle: clock.setTimeout(function () {
       wakeUps.set(id, undefined);
       post(id);
-    }, ms));
+    }, ms)});
+  }
+  function wakeAfter(id, ms) {
+    clear(wakeUps.get(id));
+    if (ms < 0)
+      wakeUps.set(id, undefined);
+    else
+      arm(id, ms);
   }
   function dropWakeUp(id) {
-    clearTimeout(wakeUps.get(id));
+    clear(wakeUps.get(id));
     wakeUps.delete(id);
   }
   function wakeAll() {
-    wakeUps.forEach(function (handle, id) {
-      clearTimeout(handle);
+    wakeUps.forEach(function (wakeUp, id) {
+      clear(wakeUp);
       wakeUps.set(id, undefined);
       post(id);
+    });
+  }
+  // The window whose timeouts wake the timers from now on (none: the tab's); those already asked for
+  // move there, due when they were.
+  function timeoutsOf(view) {
+    clock = view || globalThis;
+    var now = performance.now();
+    wakeUps.forEach(function (wakeUp, id) {
+      if (wakeUp && wakeUp.on !== clock) {
+        clear(wakeUp);
+        arm(id, Math.max(0, wakeUp.due - now));
+      }
     });
   }
 
@@ -110,6 +137,7 @@ Module['pageEvents'] = (function () {
     take: function () { return queue.shift(); },
     wakeAfter: wakeAfter,
     dropWakeUp: dropWakeUp,
+    timeoutsOf: timeoutsOf,
     listen: listen,
   };
 })();

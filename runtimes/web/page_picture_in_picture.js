@@ -95,6 +95,7 @@ Module['pagePictureInPicture'] = (function () {
       front = null;
       closing.removeEventListener('pagehide', closedByUser);
       closing.removeEventListener('resize', resized);
+      Module['pageEvents'].timeoutsOf(null);
       releaseLock();
       comeBack();
       closing.close();
@@ -121,6 +122,7 @@ Module['pagePictureInPicture'] = (function () {
       opened.addEventListener('pagehide', closedByUser);
       opened.addEventListener('resize', resized);
       releaseLock = keepAwake(opened);
+      Module['pageEvents'].timeoutsOf(opened);
       resized();
     }, function () {
       if (wanted)

@@ -37,23 +37,31 @@ function holdBackImitation(view) {
 holdBackImitation(window);
 if (window.documentPictureInPicture) {
   const api = documentPictureInPicture, request = api.requestWindow.bind(api);
-  const frontLock = {request: async function (type) {
-    frontLog.taken++; frontLog.held++;
-    const sentinel = new EventTarget();
-    sentinel.released = false; sentinel.type = type;
-    sentinel.release = async function () {
-      if (sentinel.released) return;
-      sentinel.released = true; frontLog.held--;
-      sentinel.dispatchEvent(new Event('release'));
-    };
-    return sentinel;
-  }};
+  // A window's locks go with it, as the browser releases them when its document goes.
+  const lockOf = function (front) {
+    const held = [];
+    front.addEventListener('pagehide', function () { held.slice().forEach(function (s) { s.release(); }); });
+    return {request: async function (type) {
+      frontLog.taken++; frontLog.held++;
+      const sentinel = new EventTarget();
+      sentinel.released = false; sentinel.type = type;
+      sentinel.release = async function () {
+        if (sentinel.released) return;
+        sentinel.released = true; frontLog.held--;
+        held.splice(held.indexOf(sentinel), 1);
+        sentinel.dispatchEvent(new Event('release'));
+      };
+      held.push(sentinel);
+      return sentinel;
+    }};
+  };
   api.requestWindow = function (options) {
     frontLog.asked = options;
     if (window.refusePictureInPicture)
       return Promise.reject(new DOMException('refused for the test', 'NotAllowedError'));
     return request(options).then(function (front) {
       frontLog.opened++;
+      const frontLock = lockOf(front);
       Object.defineProperty(front.Navigator.prototype, 'wakeLock', {get: () => frontLock, configurable: true});
       front.addEventListener('error', function (e) { pageErrors.push('in its own window: ' + String(e.message)); });
       holdBackImitation(front);
@@ -158,6 +166,13 @@ def window_of_its_own(page):
         raise StepFailed('the tab shows the countdown window too')
     if page.js('return frontLog.held') != 1:
         raise StepFailed(f'the screen is not kept awake from the window: {page.js("return frontLog")}')
+
+    step("the window counts on while the tab's timeouts are held back, as a browser holds back a hidden tab's")
+    page.js('timerThrottle.on = true')
+    try:
+        page.wait_front_line(4, 'two more seconds in its window with the tab held back', r'^距离下课还有0时0分5[0-8]秒$')
+    finally:
+        page.js('timerThrottle.on = false')
 
     step('the line follows the window as the user resizes it')
     page.in_front(lambda: page.browser.resize_window(520, 420) or page.browser.fit_viewport(512, 326))
