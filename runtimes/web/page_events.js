@@ -25,10 +25,9 @@ Module['pageEvents'] = (function () {
 
   // Timers: one setTimeout per wake-up, by the wake-up's id. The browser throttles the timeouts of a
   // hidden or frozen page; when it shows again, every timer is woken at once, in the order the timers
-  // were made, so the tick catches up before the refresh draws.
-  // The timeouts are the tab's, or, while the countdown window is shown in a window of its own, that
-  // window's: it stays shown when the tab is hidden behind the lesson, and the browser holds its
-  // timeouts back no more than a shown page's.
+  // were made, so the tick catches up before the refresh draws. The timeouts are the tab's, or, while
+  // the countdown window is shown in a window of its own, that window's: it stays shown when the tab
+  // is hidden behind the lesson, and the browser holds its timeouts back no more than a shown page's.
   var wakeUps = new Map();
   var clock = globalThis;
   function clear(wakeUp) {

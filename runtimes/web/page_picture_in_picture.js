@@ -1,6 +1,6 @@
 // A window in front of every other window on the desktop, where the browser has Document
-// Picture-in-Picture (Chromium and Edge): the countdown window of normal size goes there, so that it
-// stays in front of a slide show full screen in another program. The panel itself moves into that
+// Picture-in-Picture (Chromium and Edge, Firefox of late): the countdown window of normal size goes
+// there, so that it stays in front of a slide show full screen in another program. The panel itself moves into that
 // window's document, with the page's style, and its controls work there as they do in the tab; it comes
 // back when the window closes. Where the browser has no such window, or refuses it, the panel stays
 // in the tab.
