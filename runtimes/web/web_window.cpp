@@ -121,12 +121,12 @@ void WebWindow::show()
     PageFitCaptions(m_client);
     PagePlaceBeside(m_panel, m_opener);
     PageRaise(m_panel);
-    applyState();
     // Of normal size, a window that stays in front of the lesson goes into a window of its own where
     // the browser has one, which it opens only within a press of the user's: the one this comes from.
     if (m_closedId && StaysInFront(m_layout.presentation, m_state == MaximisedState))
         m_inFront =
             PageShowInFront(m_panel, m_layout.rect.width, m_layout.rect.height, m_resizedId, m_closedId);
+    applyState();
     if (!m_layout.presentation.keepsDisplayAwakeBecause.empty())
         PageKeepAwake(m_leftFullScreenId, true);
     // Size changes from here on, also the first, come from the page's own observation.
