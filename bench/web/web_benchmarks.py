@@ -125,8 +125,11 @@ def start_countdown(browser):
     browser.type('，请抓紧时间')
     find(browser, 'button', '设置')
     browser.click()
+    # In the tab, or in the window of its own where the browser has Document Picture-in-Picture.
     wait_for(5, 'the countdown running', lambda: browser.run(
-        "return [...document.querySelectorAll('section')].some(p => !p.hidden && p.getAttribute('aria-label') === '倒计时')"))
+        "const shown = d => [...d.querySelectorAll('section')].some(p => !p.hidden && p.getAttribute('aria-label') === '倒计时');"
+        "const front = window.documentPictureInPicture && documentPictureInPicture.window;"
+        "return shown(document) || (!!front && shown(front.document))"))
 
 
 def main():

@@ -140,7 +140,7 @@ public:
         place(m_element, row.rect);
         m_element.set("textContent", PageStringFromSource(row.caption));
         if (MouseHandler pressed = row.onMouse)
-            listen("mousedown",
+            listen("pointerdown",
                    Events().listen([&core, pressed](std::int32_t x, std::int32_t y, std::int32_t modifiers) {
                        core.deliverMouse(pressed, x, y, modifiers);
                    }));

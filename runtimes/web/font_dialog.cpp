@@ -57,9 +57,10 @@ FontDialogControl::~FontDialogControl()
     close();
 }
 
-std::optional<LabelLook> FontDialogControl::show(const LabelLook& start)
+std::optional<LabelLook> FontDialogControl::show(const LabelLook& start, const val& document)
 {
     bool closed = false;
+    m_closed = &closed;
     const int closedId = Events().listen([&closed](auto...) { closed = true; });
     const int cancelId =
         Events().listen([this](auto...) { m_dialog.call<void>("close", std::string("cancel")); });
@@ -69,21 +70,29 @@ std::optional<LabelLook> FontDialogControl::show(const LabelLook& start)
     PageListen(m_dialog.call<val>("querySelector", std::string("button[value=cancel]")), "click", cancelId);
     PageListFaces(facesId);
     emscripten_set_keydown_callback(m_selector.c_str(), this, false, &FontDialogControl::keyPressed);
+    // The line shown in a window of its own has the dialog there, where the user pressed; its
+    // listeners go with it.
+    if (!document.strictlyEquals(Document()))
+        append(document["body"], m_dialog);
 
     // The keyboard starts on the face list. The dialog opens from a press on the line, and once that
     // press is handled the browser moves the focus to where it landed, outside the dialog; so the face
     // list takes it again after the press, unless the user has moved it within the dialog meanwhile.
     m_dialog.call<void>("showModal");
+    PageFitDialog(m_dialog);
     m_faces.call<void>("focus");
     const long focusAgain = emscripten_set_timeout(&FontDialogControl::focusFaces, 0, this);
     while (!closed)
         Events().waitAndDispatch();
     emscripten_clear_timeout(focusAgain);
+    m_closed = nullptr;
     for (int id : {closedId, cancelId, facesId})
         Events().forget(id);
 
     const bool confirmed = m_dialog["returnValue"].as<std::string>() == "ok";
     const std::optional<LabelLook> look = confirmed ? std::optional(chosen(start)) : std::nullopt;
+    // Back in the page, where its keys' listener is found by its id to be taken off.
+    append(Document()["body"], m_dialog);
     emscripten_set_keydown_callback(m_selector.c_str(), nullptr, false, nullptr);
     m_dialog.call<void>("remove");
     m_dialog = m_form = m_faces = m_size = m_colourInput = val::undefined();
@@ -207,7 +216,7 @@ EM_BOOL FontDialogControl::keyPressed(int, const EmscriptenKeyboardEvent* event,
         return true;
     }
     if (std::strcmp(event->key, "Enter") != 0 ||
-        Document()["activeElement"]["tagName"].as<std::string>() == "BUTTON")
+        self.m_dialog["ownerDocument"]["activeElement"]["tagName"].as<std::string>() == "BUTTON")
         return false;
     if (self.m_form.call<bool>("reportValidity"))
         self.m_dialog.call<void>("close", std::string("ok"));
@@ -218,7 +227,7 @@ void FontDialogControl::focusFaces(void* dialog)
 {
     auto& self = *static_cast<FontDialogControl*>(dialog);
     if (!self.m_dialog.isUndefined() && self.m_dialog["open"].as<bool>() &&
-        !self.m_dialog.call<bool>("contains", Document()["activeElement"]))
+        !self.m_dialog.call<bool>("contains", self.m_dialog["ownerDocument"]["activeElement"]))
         self.m_faces.call<void>("focus");
 }
 
@@ -226,4 +235,6 @@ void FontDialogControl::close()
 {
     if (!m_dialog.isUndefined())
         m_dialog.call<void>("close", std::string("cancel"));
+    if (m_closed)
+        *m_closed = true;
 }

@@ -19,9 +19,10 @@ class FontDialogControl : public CoreControl {
 public:
     ~FontDialogControl() override;
 
-    // Shows the dialog offering `start` and returns once the user closed it: the look confirmed, or
-    // nothing when it was cancelled, also by its window's close().
-    std::optional<LabelLook> show(const LabelLook& start);
+    // Shows the dialog offering `start` in `document`, the one its line is shown in, and returns once
+    // the user closed it: the look confirmed, or nothing when it was cancelled, also by its window's
+    // close().
+    std::optional<LabelLook> show(const LabelLook& start, const emscripten::val& document);
     // A dialog still open is cancelled.
     void close() override;
 
@@ -41,5 +42,8 @@ private:
                                     emscripten::val::undefined(), emscripten::val::undefined()};
     emscripten::val m_colourInput = emscripten::val::undefined();
     std::string m_selector;
+    // Set by close(), which ends the wait without the dialog's own close event: a window of its own
+    // that closes with it runs no more of its events.
+    bool* m_closed = nullptr;
     std::vector<std::string> m_offered;
 };

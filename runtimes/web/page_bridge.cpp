@@ -32,6 +32,8 @@ EM_JS(void, pageWindowShown, (), { Module['pageWindows'].windowShown(); });
 EM_JS(EM_VAL, pageMaximise, (EM_VAL panel, int id), { return Emval.toHandle(Module['pagePresentation'].maximise(Emval.toValue(panel), id)); });
 EM_JS(void, pageKeepAwake, (int id, bool on), { Module['pagePresentation'].keepAwake(id, on); });
 EM_JS(void, pageHideIdlePointer, (EM_VAL panel, int ms), { Module['pagePresentation'].hideIdlePointer(Emval.toValue(panel), ms); });
+EM_JS(EM_VAL, pageShowInFront, (EM_VAL panel, int width, int height, int resizedId, int closedId), { return Emval.toHandle(Module['pagePictureInPicture'].open(Emval.toValue(panel), width, height, resizedId, closedId)); });
+EM_JS(void, pageFitDialog, (EM_VAL dialog), { Module['pagePictureInPicture'].fitDialog(Emval.toValue(dialog)); });
 EM_JS(void, pageReportEdits, (EM_VAL box, int id), { Module['pageInput'].reportEdits(Emval.toValue(box), id); });
 EM_JS(EM_VAL, pageFilterNumbers, (EM_VAL box), { return Emval.toHandle(Module['pageInput'].filterNumbers(Emval.toValue(box))); });
 EM_JS(void, pageListFaces, (int id, EM_VAL standIns), { Module['pageFonts'].listFaces(id, Emval.toValue(standIns)); });
@@ -49,6 +51,8 @@ void PageWindowShown() { pageWindowShown(); }
 val PageMaximise(const val& panel, int id) { return take(pageMaximise(panel.as_handle(), id)); }
 void PageKeepAwake(int id, bool on) { pageKeepAwake(id, on); }
 void PageHideIdlePointer(const val& panel) { pageHideIdlePointer(panel.as_handle(), static_cast<int>(pointerIdleDelay.count())); }
+val PageShowInFront(const val& panel, int width, int height, int resizedId, int closedId) { return take(pageShowInFront(panel.as_handle(), width, height, resizedId, closedId)); }
+void PageFitDialog(const val& dialog) { pageFitDialog(dialog.as_handle()); }
 void PageReportEdits(const val& box, int id) { pageReportEdits(box.as_handle(), id); }
 val PageFilterNumbers(const val& box) { return take(pageFilterNumbers(box.as_handle())); }
 void PageListFaces(int id)

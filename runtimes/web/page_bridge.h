@@ -33,6 +33,15 @@ void PageKeepAwake(int id, bool on);
 // After the core's idle delay (window_policies.h).
 void PageHideIdlePointer(const emscripten::val& panel);
 
+// The countdown window in a window of its own, in front of every other (page_picture_in_picture.js).
+// Moves the panel there, within the press that opened it; posts `resizedId` on each size change and
+// `closedId` when the user closes that window. Returns the function that takes the panel back and
+// closes the window, or undefined where the browser keeps the panel in the tab.
+emscripten::val PageShowInFront(const emscripten::val& panel, int width, int height, int resizedId,
+                                int closedId);
+// Grows the window of its own to hold the font dialog opened in it.
+void PageFitDialog(const emscripten::val& dialog);
+
 // The boxes (page_input.js).
 // Calls countdownBoxEdited(id) on every change of the box's text.
 void PageReportEdits(const emscripten::val& box, int id);

@@ -25,24 +25,50 @@ Module['pageEvents'] = (function () {
 
   // Timers: one setTimeout per wake-up, by the wake-up's id. The browser throttles the timeouts of a
   // hidden or frozen page; when it shows again, every timer is woken at once, in the order the timers
-  // were made, so the tick catches up before the refresh draws.
+  // were made, so the tick catches up before the refresh draws. The timeouts are the tab's, or, while
+  // the countdown window is shown in a window of its own, that window's: it stays shown when the tab
+  // is hidden behind the lesson, and the browser holds its timeouts back no more than a shown page's.
   var wakeUps = new Map();
-  function wakeAfter(id, ms) {
-    clearTimeout(wakeUps.get(id));
-    wakeUps.set(id, ms < 0 ? undefined : setTimeout(function () {
+  var clock = globalThis;
+  function clear(wakeUp) {
+    if (wakeUp)
+      wakeUp.on.clearTimeout(wakeUp.handle);
+  }
+  function arm(id, ms) {
+    var due = performance.now() + ms;
+    wakeUps.set(id, {on: clock, due: due, handle: clock.setTimeout(function () {
       wakeUps.set(id, undefined);
       post(id);
-    }, ms));
+    }, ms)});
+  }
+  function wakeAfter(id, ms) {
+    clear(wakeUps.get(id));
+    if (ms < 0)
+      wakeUps.set(id, undefined);
+    else
+      arm(id, ms);
   }
   function dropWakeUp(id) {
-    clearTimeout(wakeUps.get(id));
+    clear(wakeUps.get(id));
     wakeUps.delete(id);
   }
   function wakeAll() {
-    wakeUps.forEach(function (handle, id) {
-      clearTimeout(handle);
+    wakeUps.forEach(function (wakeUp, id) {
+      clear(wakeUp);
       wakeUps.set(id, undefined);
       post(id);
+    });
+  }
+  // The window whose timeouts wake the timers from now on (none: the tab's); those already asked for
+  // move there, due when they were.
+  function timeoutsOf(view) {
+    clock = view || globalThis;
+    var now = performance.now();
+    wakeUps.forEach(function (wakeUp, id) {
+      if (wakeUp && wakeUp.on !== clock) {
+        clear(wakeUp);
+        arm(id, Math.max(0, wakeUp.due - now));
+      }
     });
   }
 
@@ -56,17 +82,51 @@ Module['pageEvents'] = (function () {
     document.addEventListener('resume', wakeAll);
   }
 
-  // An element's event posted with the pointer's place in it and the keys held: Shift 1, Ctrl 2, Alt 4;
-  // a press is the primary button's only, as on the desktop. A click that came before the program
-  // listened (the page's window is there before the program) is posted once now.
+  // An element's event posted with the pointer's place in it and the keys held: Shift 1, Ctrl 2, Alt 4.
+  // A click that came before the program listened (the page's window is there before the program) is
+  // posted once now.
+  function postEvent(id, event) {
+    post(id, event.offsetX, event.offsetY, (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0));
+  }
   function listen(element, type, id) {
+    if (type === 'pointerdown')
+      return listenPress(element, id);
     if (type === 'click' && typeof countdownPage !== 'undefined' && countdownPage.takePress(element))
       post(id);
-    element.addEventListener(type, function (event) {
-      if (type === 'mousedown' && event.button !== 0)
+    element.addEventListener(type, function (event) { postEvent(id, event); });
+  }
+  // A press: the primary button's, as on the desktop, or a tap of a finger or a pen, which is the same
+  // press. The mouse's counts as it goes down; a tap counts as it is lifted, which is when the browser
+  // takes it for the user's (it may open a window then) and no longer a touch that scrolls. The tap's
+  // imitated mouse events are held back, so that they do not land in what the press opened.
+  function listenPress(element, id) {
+    if (typeof PointerEvent === 'undefined') {
+      element.addEventListener('mousedown', function (event) {
+        if (event.button === 0)
+          postEvent(id, event);
+      });
+      return;
+    }
+    var tapping = null;
+    element.addEventListener('pointerdown', function (event) {
+      if (event.button !== 0)
         return;
-      post(id, event.offsetX, event.offsetY,
-           (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0));
+      if (event.pointerType === 'mouse') {
+        postEvent(id, event);
+        return;
+      }
+      event.preventDefault();
+      tapping = event.pointerId;
+    });
+    element.addEventListener('pointerup', function (event) {
+      if (event.pointerId !== tapping)
+        return;
+      tapping = null;
+      postEvent(id, event);
+    });
+    element.addEventListener('pointercancel', function (event) {
+      if (event.pointerId === tapping)
+        tapping = null;
     });
   }
 
@@ -76,6 +136,7 @@ Module['pageEvents'] = (function () {
     take: function () { return queue.shift(); },
     wakeAfter: wakeAfter,
     dropWakeUp: dropWakeUp,
+    timeoutsOf: timeoutsOf,
     listen: listen,
   };
 })();

@@ -69,9 +69,12 @@ void WebRuntime::runLoop()
         Events().waitAndDispatch();
 }
 
-std::optional<LabelLook> WebRuntime::runFontDialog(Window, CoreControl& dialog, const LabelLook& start)
+std::optional<LabelLook> WebRuntime::runFontDialog(Window window, CoreControl& dialog, const LabelLook& start)
 {
-    return builtControlAs<FontDialogControl>(dialog).show(start);
+    // In the document that shows the window's panel: the page's, or the window's of its own.
+    const val panel = panelOf(window);
+    return builtControlAs<FontDialogControl>(dialog).show(start, panel.isUndefined() ? Document()
+                                                                                     : panel["ownerDocument"]);
 }
 
 val WebRuntime::panelOf(Window window) const

@@ -6,6 +6,10 @@
 //  [X] The start-up window in the page's markup, written at build time by this same code
 //      (page_markup.cpp) and adopted with whatever the user did in it before the program ran
 //  [X] Full screen through the Fullscreen API, the whole page where the browser refuses
+//  [X] The countdown window of normal size in a window of its own in front of every other (Document
+//      Picture-in-Picture) where the browser has it and opens it at the press of 设置; the panel
+//      in the tab elsewhere
+//  [X] A tap of a finger or a pen on the line as the primary button's press (pointer events)
 //  [X] Timers on the core's grid, woken by setTimeout, all woken when a hidden or frozen page shows
 //  [X] The font dialog as an HTML <dialog>, modal, waited for in a loop of the page's events
 //  [X] The screen kept awake (navigator.wakeLock) while the countdown window is open; the idle

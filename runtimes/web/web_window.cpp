@@ -1,6 +1,7 @@
 #include "runtimes/web/web_window.h"
 
 #include "runtimes/core/placement/window_placement.h"
+#include "runtimes/core/placement/window_stacking.h"
 #include "runtimes/core/runtime_core.h"
 #include "runtimes/core/window_policies.h"
 #include "runtimes/web/dom.h"
@@ -120,6 +121,11 @@ void WebWindow::show()
     PageFitCaptions(m_client);
     PagePlaceBeside(m_panel, m_opener);
     PageRaise(m_panel);
+    // Of normal size, a window that stays in front of the lesson goes into a window of its own where
+    // the browser has one, which it opens only within a press of the user's: the one this comes from.
+    if (m_closedId && StaysInFront(m_layout.presentation, m_state == MaximisedState))
+        m_inFront =
+            PageShowInFront(m_panel, m_layout.rect.width, m_layout.rect.height, m_resizedId, m_closedId);
     applyState();
     if (!m_layout.presentation.keepsDisplayAwakeBecause.empty())
         PageKeepAwake(m_leftFullScreenId, true);
@@ -128,7 +134,7 @@ void WebWindow::show()
     // The first control takes the keyboard, and the page's own copy of the window gives it the focus
     // as it loads; where the user has put the focus already, it stays.
     val first = m_client.call<val>("querySelector", std::string("input, textarea, button, select"));
-    if (!first.isNull()) {
+    if (!first.isNull() && !LeavesKeyboardAlone(m_layout.presentation)) {
         first.call<void>("setAttribute", std::string("autofocus"), std::string(""));
         val focused = Document()["activeElement"];
         if (focused.isNull() || focused.strictlyEquals(Document()["body"]))
@@ -145,6 +151,7 @@ void WebWindow::hide()
     if (!m_shown)
         return;
     m_shown = false;
+    leaveFront();
     leaveMaximised();
     PageKeepAwake(m_leftFullScreenId, false);
     m_panel.set("hidden", true);
@@ -169,8 +176,18 @@ void WebWindow::setState(std::int32_t state)
 void WebWindow::applyState()
 {
     leaveMaximised();
-    if (m_state == MaximisedState)
+    if (m_state == MaximisedState) {
+        leaveFront();
         m_restore = PageMaximise(m_panel, m_leftFullScreenId);
+    }
+}
+
+void WebWindow::leaveFront()
+{
+    if (m_inFront.isUndefined())
+        return;
+    m_inFront();
+    m_inFront = val::undefined();
 }
 
 void WebWindow::leaveMaximised()

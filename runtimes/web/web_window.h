@@ -6,7 +6,9 @@
 // where the user last left it; a check box's caption is fitted to its rectangle once the page has laid
 // the window out. Maximised is full screen through the Fullscreen API, or the whole page where the
 // browser refuses. A window shown to an audience keeps the screen awake while it is shown and hides
-// the pointer over the maximised line after 3 s without movement.
+// the pointer over the maximised line after 3 s without movement. One that stays in front of the
+// lesson opens, of normal size, in a window of its own in front of every other where the browser has
+// Document Picture-in-Picture; closing that window is closing it by its frame.
 // A window that the page already holds (countdown.html carries its start-up window's markup) is taken
 // over as it stands, its elements found by their names; only what is missing is built.
 
@@ -39,6 +41,8 @@ private:
     void applyState();
     // Puts a maximised panel back to its size; nothing when it was not maximised.
     void leaveMaximised();
+    // Takes the panel back into the page from its window of its own; nothing when it is in the page.
+    void leaveFront();
 
     const WindowLayout& m_layout;
     emscripten::val m_opener;
@@ -47,6 +51,8 @@ private:
     emscripten::val m_sizeWatch = emscripten::val::undefined();
     // What puts the panel back from full screen or from filling the page, while it is maximised.
     emscripten::val m_restore = emscripten::val::undefined();
+    // What takes the panel back from its window in front of every other, while it is there.
+    emscripten::val m_inFront = emscripten::val::undefined();
     int m_resizedId = 0;
     int m_closedId = 0;
     int m_leftFullScreenId = 0;

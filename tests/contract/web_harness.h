@@ -91,9 +91,10 @@ EM_JS(void, setOptionChecked, (emscripten::EM_VAL handle, int checked), {
 EM_JS(void, pressOnElement, (emscripten::EM_VAL handle, int button, int shift, int control, int alt), {
     var element = Emval.toValue(handle);
     var box = element.getBoundingClientRect();
-    element.dispatchEvent(new MouseEvent('mousedown', {bubbles: true, cancelable: true, button: button,
-                                                       clientX: box.left + 10, clientY: box.top + 10,
-                                                       shiftKey: !!shift, ctrlKey: !!control, altKey: !!alt}));
+    element.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true, cancelable: true, button: button,
+                                                           pointerType: 'mouse', isPrimary: true,
+                                                           clientX: box.left + 10, clientY: box.top + 10,
+                                                           shiftKey: !!shift, ctrlKey: !!control, altKey: !!alt}));
 });
 // clang-format on
 

@@ -80,6 +80,11 @@ window.timerThrottle = {on: false, putOff: 0};
   };
 })();
 
+// The countdown window is a panel in the tab, as a browser without Document Picture-in-Picture shows
+// it; drive_in_front.py keeps the browser's and meets the window of its own.
+if (!window.keepPictureInPicture)
+  Object.defineProperty(window, 'documentPictureInPicture', {value: undefined, configurable: true});
+
 window.setPageHidden = function (hidden) {
   Object.defineProperty(document, 'visibilityState', {get: () => hidden ? 'hidden' : 'visible', configurable: true});
   Object.defineProperty(document, 'hidden', {get: () => hidden, configurable: true});

@@ -74,6 +74,35 @@ class SeleniumEngine:
                 actions.pointer_action.pointer_up()
         actions.perform()
 
+    def tap(self, x, y):
+        """A finger's tap at page coordinates, as a touch screen sends it."""
+        from selenium.webdriver.common.actions import interaction
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+        actions.pointer_action.move_to_location(int(x), int(y)).pointer_down().pointer_up()
+        actions.perform()
+
+    def windows(self):
+        return len(self.driver.window_handles)
+
+    def use_window(self, index):
+        """The commands go to the page's window `index`: 0 the tab, 1 the first it opened."""
+        if not hasattr(self, '_tab'):
+            self._tab = self.driver.current_window_handle
+        others = [h for h in self.driver.window_handles if h != self._tab]
+        self.driver.switch_to.window(others[index - 1] if index else self._tab)
+
+    def close_window(self):
+        """Closes the window the commands go to, as its close button does, and goes back to the tab."""
+        self.driver.close()
+        self.use_window(0)
+
+    def resize_window(self, width, height):
+        """Sizes the window the commands go to, as the user would by its frame; False where the driver cannot."""
+        self.driver.set_window_size(width, height)
+        return True
+
     def screenshot(self, path):
         self.driver.save_screenshot(str(path))
 
@@ -259,6 +288,24 @@ class Firefox:
 
     def pointer(self, moves):
         self._call('pointer', moves=[list(move) for move in moves])
+
+    def tap(self, x, y):
+        self._call('tap', x=x, y=y)
+
+    def windows(self):
+        return self._call('windows')
+
+    def use_window(self, index):
+        self._call('useWindow', index=index)
+
+    def close_window(self):
+        # Closing a window of the page's over WebDriver BiDi leaves it open in Firefox; the window
+        # closes itself as its close button would close it.
+        self._call('run', script='window.close()', args=[])
+        self.use_window(0)
+
+    def resize_window(self, width, height):
+        return False  # puppeteer sizes the page's viewport, not its window
 
     def screenshot(self, path):
         self._call('screenshot', path=str(path))

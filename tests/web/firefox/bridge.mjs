@@ -19,11 +19,18 @@ const browser = await puppeteer.launch({
     'intl.accept_languages': 'zh-CN',
   },
 });
-const page = (await browser.pages())[0] || await browser.newPage();
+const tab = (await browser.pages())[0] || await browser.newPage();
+// The page the commands go to: the tab, or a window the page opened of its own (useWindow).
+let page = tab;
 // The default viewport is given to the pages opened after the launch, not to the first one.
 await page.setViewport({width: Number(width), height: Number(height)});
 const errors = [];
 page.on('pageerror', (error) => errors.push(String(error && error.message || error)));
+browser.on('targetcreated', async (target) => {
+  const opened = await target.page();
+  if (opened)
+    opened.on('pageerror', (error) => errors.push(String(error && error.message || error)));
+});
 
 // A script as Selenium takes one: a function body that reads `arguments` and may return a value.
 function run(body, args) {
@@ -51,7 +58,9 @@ const ops = {
   async click({selector}) { await page.click(selector); },
   // Runs of [text, byKeys] (engines.py's typed): typed key by key, or put in as an input method does.
   async type({selector, runs}) {
-    await page.focus(selector);
+    // Focused by its own method: puppeteer's focus() refuses an element made in the tab and moved
+    // into a window of its own, whose kind is the tab's HTMLElement, not that window's.
+    await page.$eval(selector, (element) => element.focus());
     for (const [text, byKeys] of runs) {
       if (byKeys) await page.keyboard.type(text);
       else for (const character of text) await page.keyboard.sendCharacter(character);
@@ -64,6 +73,14 @@ const ops = {
       else if (kind === 'up') { await page.mouse.move(x, y); await page.mouse.up(); }
       else await page.mouse.move(x, y, {steps: 4});
     }
+  },
+  async tap({x, y}) { await page.touchscreen.tap(x, y); },
+  async windows() { return (await browser.pages()).length; },
+  async useWindow({index}) {
+    const pages = await browser.pages();
+    page = index ? pages.filter((p) => p !== tab)[index - 1] : tab;
+    if (!page)
+      throw new Error(`no window ${index}`);
   },
   async screenshot({path}) { await page.screenshot({path}); },
   async viewport({width, height}) { await page.setViewport({width, height}); },
