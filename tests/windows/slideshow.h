@@ -49,7 +49,8 @@ private:
                 ++self->m_pageDowns;
             return 0;
         case WM_PAINT: {
-            // A slide: a dark ground, a big title and a line beneath it.
+            // A slide: a dark ground, a big title and a line beneath it, on its right, clear of where
+            // the countdown opens.
             PAINTSTRUCT paint{};
             const HDC dc = BeginPaint(window, &paint);
             RECT client{};
@@ -63,13 +64,13 @@ private:
                 const HFONT font =
                     CreateFontW(-height, 0, 0, 0, FW_BOLD, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, L"黑体");
                 const HGDIOBJ previous = SelectObject(dc, font);
-                RECT area{client.left, top, client.right, bottom};
+                RECT area{client.right * 9 / 20, top, client.right, bottom};
                 DrawTextW(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
                 SelectObject(dc, previous);
                 DeleteObject(font);
             };
-            line(L"第三章  光的折射", client.bottom / 8, client.bottom / 3, client.bottom / 2);
-            line(L"入射角与折射角的关系", client.bottom / 18, client.bottom / 2, client.bottom * 2 / 3);
+            line(L"第三章  光的折射", client.bottom / 11, client.bottom / 3, client.bottom / 2);
+            line(L"入射角与折射角的关系", client.bottom / 20, client.bottom / 2, client.bottom * 2 / 3);
             EndPaint(window, &paint);
             return 0;
         }
