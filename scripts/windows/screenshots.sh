@@ -48,13 +48,16 @@ shoot() { # stage file
 shoot settings windows-settings.png
 shoot countdown windows-countdown.png
 shoot dialog windows-font-dialog.png
-# Without a window manager, Wine's own X11 picture may stack the full-screen window over the topmost
-# one, where Windows keeps it beneath; on a virtual desktop Wine draws its windows in Windows' own order.
-step="opening a virtual desktop for the slide show"
+# Without a window manager, Wine's own X11 picture stacks the windows that are not topmost by the X
+# server's order, not by Windows' (the settings window showed over the slide show); on a virtual
+# desktop of the screen's size Wine draws its windows in Windows' own order. Every program started
+# while the prefix names one opens there; the tests share the prefix, so the name goes however this
+# script ends.
+step="naming a virtual desktop for the slide show"
 explorer_key='HKCU\Software\Wine\Explorer'
-wine reg add "$explorer_key" /v Desktop /d lesson /f </dev/null >/dev/null 2>&1
+trap 'status=$?; wine reg delete "$explorer_key" /v Desktop /f </dev/null >/dev/null 2>&1; (exit $status); wine_session_end' EXIT
 wine reg add "$explorer_key\\Desktops" /v lesson /d "$size" /f </dev/null >/dev/null 2>&1
+wine reg add "$explorer_key" /v Desktop /d lesson /f </dev/null >/dev/null 2>&1
 shoot slideshow windows-over-slideshow.png
-wine reg delete "$explorer_key" /v Desktop /f </dev/null >/dev/null 2>&1
 step="done"
 echo "screenshots written to $folder/windows-*$suffix.png"

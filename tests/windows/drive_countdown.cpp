@@ -435,6 +435,10 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NE(m_slideshow.handle(), nullptr) << "step: the slide show did not open";
+        // The settings window is found once it is visible, and takes the keyboard just after: the
+        // slide show takes it from there.
+        ASSERT_TRUE(eventually([this] { return GetForegroundWindow() == settingsWindow(); }))
+            << "step: the settings window did not get the keyboard as it opened";
         takeTheKeyboard();
     }
 

@@ -11,9 +11,9 @@ set -uo pipefail
 size=$1
 shift
 key='HKCU\Software\Wine\Explorer'
-wine reg add "$key" /v Desktop /d lesson /f </dev/null >/dev/null 2>&1
+# The tests after this one, in the same prefix, run on the session's desktop again, however this ends.
+trap 'wine reg delete "$key" /v Desktop /f </dev/null >/dev/null 2>&1' EXIT
+trap 'exit 1' INT TERM
 wine reg add "$key\\Desktops" /v lesson /d "$size" /f </dev/null >/dev/null 2>&1
+wine reg add "$key" /v Desktop /d lesson /f </dev/null >/dev/null 2>&1
 wine "$@" </dev/null
-status=$?
-wine reg delete "$key" /v Desktop /f </dev/null >/dev/null 2>&1
-exit "$status"

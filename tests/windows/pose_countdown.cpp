@@ -66,10 +66,21 @@ int wmain(int argc, wchar_t** argv)
     // The lesson full screen with the keyboard, before 设置 opens the countdown.
     std::unique_ptr<slideshow::Slideshow> lesson;
     if (stage == L"slideshow") {
+        // The settings window takes the keyboard just after it shows; the slide show takes it from there.
+        for (int wait = 0; wait < 200 && GetForegroundWindow() != settings; ++wait)
+            std::this_thread::sleep_for(50ms);
         lesson = std::make_unique<slideshow::Slideshow>();
         lesson->takeTheKeyboard();
     }
-    SendMessageW(ChildOf(settings, L"Button", 3), BM_CLICK, 0, 0);
+    const HWND setButton = ChildOf(settings, L"Button", 3);
+    if (lesson)
+        // 设置 as its notification alone: a click, even BM_CLICK, focuses the button and so raises the
+        // settings window, and Wine, which raises its X windows but never lowers them, would go on
+        // drawing it over the slide show once the slide show is in front again.
+        PostMessageW(settings, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(setButton), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(setButton));
+    else
+        SendMessageW(setButton, BM_CLICK, 0, 0);
     const HWND countdown = waitFor(IsCountdownWindow);
     // Past the first refresh, so that the running line shows.
     const HWND label = ChildOf(countdown, L"CountdownLabel", 0);

@@ -30,7 +30,7 @@ public:
     Slideshow& operator=(const Slideshow&) = delete;
 
     HWND handle() const { return m_handle; }
-    // Given the keyboard from its own thread, as a click on it gives it.
+    // Brought to the top and given the keyboard from its own thread, as a click on it does.
     void takeTheKeyboard() const { SendMessageW(m_handle, takeKeyboardMessage, 0, 0); }
     int pageDowns() const { return m_pageDowns.load(); }
 
@@ -42,6 +42,8 @@ private:
         auto* self = reinterpret_cast<Slideshow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         switch (message) {
         case takeKeyboardMessage:
+            // As a click on it: on top of the ordinary windows, with the keyboard.
+            BringWindowToTop(window);
             SetForegroundWindow(window);
             return 0;
         case WM_KEYDOWN:
