@@ -1,5 +1,6 @@
 #include "runtimes/win32/font_dialog.h"
 
+#include "runtimes/core/placement/window_stacking.h"
 #include "runtimes/win32/dpi.h"
 #include "runtimes/win32/font_values.h"
 #include "runtimes/win32/system_function.h"
@@ -87,8 +88,15 @@ std::optional<LabelLook> FontDialogControl::show(const LabelLook& start)
     options.lpfnHook = FontDialogHook;
     options.lCustData = reinterpret_cast<LPARAM>(&showing);
 
+    // The press that opened the dialog left the keyboard where it was (a window that leaves it alone is
+    // not activated by a press on its line); the dialog takes it while it is open, and closing it gives
+    // it to the owner. It goes back to whoever had it, a slide show's clicker turning the slides again.
+    const HWND keyboardBefore =
+        LeavesKeyboardAlone(m_window.layout().presentation) ? GetForegroundWindow() : nullptr;
     const BOOL confirmed = chooseFont(options);
     m_shown = nullptr;
+    if (keyboardBefore && IsWindow(keyboardBefore))
+        SetForegroundWindow(keyboardBefore);
     if (!confirmed)
         return std::nullopt;
     font.lfHeight = Unscaled(font.lfHeight, dpi);

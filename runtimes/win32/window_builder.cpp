@@ -1,5 +1,6 @@
 #include "runtimes/win32/window_builder.h"
 
+#include "runtimes/core/placement/window_stacking.h"
 #include "runtimes/win32/dpi.h"
 #include "runtimes/win32/program_text.h"
 #include "runtimes/win32/system_function.h"
@@ -12,6 +13,10 @@ namespace {
 constexpr wchar_t windowClass[] = L"CountdownWindow";
 // Posted by showing the window: what can wait until the window is on the screen comes then.
 constexpr UINT shownMessage = WM_APP + 2;
+// WM_POINTERACTIVATE, from Windows 8 on: a touch or a pen asks an inactive window, before its press,
+// whether to activate it, as WM_MOUSEACTIVATE does for the mouse. Its hit-test value is the high word of
+// wParam.
+constexpr UINT pointerActivateMessage = 0x024B;
 
 HFONT uiFont(UINT dpi)
 {
@@ -95,11 +100,28 @@ Win32Window::~Win32Window()
 
 void Win32Window::show()
 {
-    ShowWindow(m_handle, m_shownState);
+    stack(m_shownState == SW_SHOWMAXIMIZED);
+    // Of normal size, a window that leaves the keyboard alone opens without taking it: whoever had it
+    // (the settings window, or a slide show) keeps it. Windows has no way to show a window maximised
+    // without activating it, and maximised it is the room's whole picture, an ordinary window.
+    const bool activates = !LeavesKeyboardAlone(m_layout.presentation) || m_shownState != SW_SHOWNORMAL;
+    ShowWindow(m_handle, activates ? m_shownState : SW_SHOWNOACTIVATE);
     PresentWhenShown(m_handle, m_presentation, m_layout);
-    if (HWND first = GetNextDlgTabItem(m_handle, nullptr, FALSE))
+    // Focusing a control of an inactive window would activate it.
+    if (HWND first = GetNextDlgTabItem(m_handle, nullptr, FALSE); first && activates)
         SetFocus(first);
     PostMessageW(m_handle, shownMessage, 0, 0);
+}
+
+void Win32Window::stack(bool maximised)
+{
+    const bool inFront = StaysInFront(m_layout.presentation, maximised);
+    if (inFront == ((GetWindowLongPtrW(m_handle, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0))
+        return;
+    // A topmost window stays above every ordinary one, a full-screen slide show's included, whichever
+    // of them has the keyboard.
+    SetWindowPos(m_handle, inFront ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32Window::hide()
@@ -183,10 +205,23 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         m_core.closedByUser(m_window);
         return 0;
     case WM_SIZE:
-        // A minimised window keeps its layout for when it comes back.
-        if (wParam != SIZE_MINIMIZED)
+        // A minimised window keeps its layout and its place in front for when it comes back.
+        if (wParam != SIZE_MINIMIZED) {
+            // Maximised or restored, by the program or by its frame.
+            stack(wParam == SIZE_MAXIMIZED);
             m_core.windowResized(m_window);
+        }
         return 0;
+    case WM_MOUSEACTIVATE:
+    case pointerActivateMessage: {
+        // A press or a tap on the line of a window that leaves the keyboard alone does not activate it:
+        // the keyboard stays with the slide show, and the font dialog the press opens has it only while
+        // it is open. A press on the frame activates the window as usual.
+        const WORD hit = message == WM_MOUSEACTIVATE ? LOWORD(lParam) : HIWORD(wParam);
+        if (LeavesKeyboardAlone(m_layout.presentation) && hit == HTCLIENT)
+            return MA_NOACTIVATE;
+        return DefWindowProcW(m_handle, message, wParam, lParam);
+    }
     case shownMessage:
         for (WindowChild* control : m_controls)
             control->shown();

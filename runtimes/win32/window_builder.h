@@ -51,6 +51,7 @@ public:
     void setState(std::int32_t state) override;
 
     RuntimeCore& core() const { return m_core; }
+    const WindowLayout& layout() const { return m_layout; }
     HWND handle() const { return m_handle; }
     UINT dpi() const { return m_dpi; }
     // The system's UI font at the window's DPI, which every control without a style of its own uses.
@@ -67,6 +68,8 @@ private:
     static LRESULT CALLBACK procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void relayout(UINT dpi);
+    // In front of every ordinary window, or one of them, as the presentation asks in that state.
+    void stack(bool maximised);
 
     RuntimeCore& m_core;
     Window m_window;

@@ -1,10 +1,12 @@
 // The real countdown.exe driven from a second program through window messages, as assistive
 // technology and automation tools drive a Windows program: texts set with WM_SETTEXT, buttons pressed
-// with BM_CLICK, the display line read with WM_GETTEXT, windows closed with WM_CLOSE. Each test starts
+// with BM_CLICK, the display line read with WM_GETTEXT, windows closed with WM_CLOSE; over a slide show,
+// the presenter's keys and the teacher's click are real input (SendInput). Each test starts
 // the program afresh, waits for each step with a generous deadline, and ends the program if it fails.
 
 #include "font_dialog_controls.h"
 #include "program_from_outside.h"
+#include "slideshow.h"
 
 #include <gtest/gtest.h>
 
@@ -385,6 +387,214 @@ TEST_F(CountdownProgram, ClosingTheSettingsWindowEndsTheProgramWithCodeZero)
         }
         PostMessageW(settingsWindow(), WM_CLOSE, 0, 0);
         EXPECT_EQ(waitForExit(), 0u) << "step: the program did not end with code 0";
+    }
+}
+
+// Over a slide show of the test's own, full screen and holding the keyboard, as the lesson runs on the
+// one screen most rooms have. Wine keeps Windows' own stacking and foreground, which the Windows API
+// reports, whatever its X11 picture shows.
+class OverASlideshow : public CountdownProgram {
+protected:
+    void SetUp() override
+    {
+        CountdownProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(m_slideshow.handle(), nullptr) << "step: the slide show did not open";
+        // The settings window is found once it is visible, and takes the keyboard just after: the
+        // slide show takes it from there.
+        ASSERT_TRUE(eventually([this] { return GetForegroundWindow() == settingsWindow(); }))
+            << "step: the settings window did not get the keyboard as it opened";
+        takeTheKeyboard();
+    }
+
+    // The presenter goes back to the slide show, as a click on it or Alt+Tab does.
+    void takeTheKeyboard()
+    {
+        m_slideshow.takeTheKeyboard();
+        ASSERT_TRUE(eventually([this] { return GetForegroundWindow() == m_slideshow.handle(); }))
+            << "step: the slide show did not get the keyboard; " << utf8(TextOf(GetForegroundWindow()))
+            << " has it";
+    }
+
+    // 设置 pressed from outside, as an automation tool presses it: the settings window is not
+    // activated by it, so whoever had the keyboard still has it unless the countdown takes it.
+    void startCountdown(const std::wstring& seconds)
+    {
+        type(0, L"0");
+        type(1, L"0");
+        type(2, seconds);
+        SendMessageW(button(L"设置"), BM_CLICK, 0, 0);
+        ASSERT_TRUE(eventually([this] { return displayLabel() != nullptr; }))
+            << "step: the countdown window did not open after 设置";
+    }
+
+    static POINT centreOf(HWND window)
+    {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    // The window that a press at the centre of `window` reaches: is it that window, or one above it?
+    static bool inFront(HWND window)
+    {
+        return window && GetAncestor(WindowFromPoint(centreOf(window)), GA_ROOT) == window;
+    }
+
+    static bool topmost(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+    void expectInFront(const char* when)
+    {
+        const HWND window = countdownWindow();
+        ASSERT_NE(window, nullptr) << "step: " << when << ", no countdown window";
+        EXPECT_TRUE(topmost(window)) << "step: " << when << ", the countdown window is not topmost";
+        EXPECT_TRUE(inFront(window)) << "step: " << when << ", the slide show covers the countdown window";
+    }
+
+    // The clicker's Page Down: reaches the slide show, and only it.
+    void expectTheSlideshowTurns(const char* when)
+    {
+        EXPECT_EQ(GetForegroundWindow(), m_slideshow.handle())
+            << "step: " << when << ", the slide show lost the keyboard";
+        const int before = m_slideshow.pageDowns();
+        INPUT keys[2]{};
+        for (INPUT& key : keys) {
+            key.type = INPUT_KEYBOARD;
+            key.ki.wVk = VK_NEXT;
+        }
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, keys, sizeof(INPUT));
+        EXPECT_TRUE(eventually([&] { return m_slideshow.pageDowns() == before + 1; }, 10s))
+            << "step: " << when << ", Page Down did not reach the slide show";
+    }
+
+    // A press of the primary button at the centre of `window`, as the mouse gives it, or as Windows
+    // gives a tap on a touch screen: the same button with a signature in the message's extra
+    // information.
+    static void press(HWND window, ULONG_PTR extraInfo = 0)
+    {
+        const POINT at = centreOf(window);
+        INPUT steps[3]{};
+        for (INPUT& step : steps) {
+            step.type = INPUT_MOUSE;
+            step.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+            step.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+            step.mi.dwExtraInfo = extraInfo;
+        }
+        steps[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        steps[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+        steps[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+        SendInput(3, steps, sizeof(INPUT));
+    }
+
+    slideshow::Slideshow m_slideshow;
+};
+
+TEST_F(OverASlideshow, StaysInFrontAndLeavesTheSlideshowItsKeysOverRefreshes)
+{
+    startCountdown(L"30");
+    expectInFront("opened over the slide show");
+    expectTheSlideshowTurns("opened over the slide show");
+    takeTheKeyboard();
+    expectInFront("after the slide show took the keyboard");
+    for (int refresh = 1; refresh <= 3; ++refresh) {
+        SCOPED_TRACE("refresh " + std::to_string(refresh));
+        const std::wstring before = displayLine();
+        ASSERT_TRUE(eventually([&] { return displayLine() != before; })) << "step: no refresh came";
+        expectInFront("after a refresh");
+        expectTheSlideshowTurns("after a refresh");
+    }
+}
+
+TEST_F(OverASlideshow, AtZeroTheSlideshowKeepsItsKeys)
+{
+    const struct Case {
+        const char* name;
+        const wchar_t* option;
+    } cases[] = {
+        {"the completion text at zero", L"倒计时完毕是否显示内容"},
+        {"closed at zero", L"倒计时完毕是否关闭倒计时页面"},
+    };
+    type(5, L"下课了");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        check(c.option);
+        startCountdown(L"2");
+        if (c.option == cases[0].option) {
+            waitForLine(L"下课了", "the completion text at zero");
+            expectInFront("with the completion text");
+            // The next refreshes write the zero line and the text again.
+            const auto end = std::chrono::steady_clock::now() + 1500ms;
+            while (std::chrono::steady_clock::now() < end && GetForegroundWindow() == m_slideshow.handle())
+                std::this_thread::sleep_for(20ms);
+        } else {
+            ASSERT_TRUE(eventually([this] { return countdownWindow() == nullptr; }))
+                << "step: the countdown window did not close at zero";
+        }
+        expectTheSlideshowTurns(c.name);
+        SendMessageW(button(c.option), BM_CLICK, 0, 0);
+        if (HWND window = countdownWindow()) {
+            PostMessageW(window, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(eventually([this] { return countdownWindow() == nullptr; }));
+        }
+    }
+}
+
+TEST_F(OverASlideshow, AClickOrATapOpensTheFontDialogAndTheSlideshowGetsItsKeysBack)
+{
+    const struct Case {
+        const char* name;
+        ULONG_PTR extraInfo;
+    } cases[] = {
+        {"a click", 0},
+        // What Windows marks a mouse message with that a touch screen's tap became.
+        {"a tap", 0xFF515700 | 0x80},
+    };
+    startCountdown(L"300");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        press(displayLabel(), c.extraInfo);
+        HWND dialog = nullptr;
+        ASSERT_TRUE(eventually([&] { return (dialog = fontDialog()) != nullptr; }))
+            << "step: " << c.name << " on the line did not open the font dialog";
+        // The dialog is in front of the slide show too, and has the keyboard while it is open.
+        EXPECT_TRUE(inFront(dialog)) << "step: the slide show covers the font dialog";
+        EXPECT_TRUE(eventually([&] { return GetForegroundWindow() == dialog; }))
+            << "step: the font dialog does not have the keyboard";
+        closeDialog(dialog, IDCANCEL);
+        EXPECT_TRUE(eventually([this] { return GetForegroundWindow() == m_slideshow.handle(); }))
+            << "step: the keyboard did not go back to the slide show after the dialog closed";
+        expectTheSlideshowTurns("after the font dialog closed");
+        expectInFront("after the font dialog closed");
+    }
+}
+
+// Maximised, by 全屏倒计时 or by its frame, it is an ordinary window; restored, in front again.
+TEST_F(OverASlideshow, MaximisedItIsAnOrdinaryWindow)
+{
+    check(L"全屏倒计时");
+    startCountdown(L"300");
+    const HWND window = countdownWindow();
+    ASSERT_TRUE(eventually([&] { return IsZoomed(window) != FALSE; }))
+        << "step: the countdown window is not maximised";
+    EXPECT_FALSE(topmost(window)) << "step: maximised by 全屏倒计时, the countdown window is topmost";
+    const struct Step {
+        const char* name;
+        WPARAM command;
+        bool maximised;
+    } steps[] = {
+        {"restored by its frame", SC_RESTORE, false},
+        {"maximised by its frame", SC_MAXIMIZE, true},
+        {"restored again", SC_RESTORE, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        PostMessageW(window, WM_SYSCOMMAND, step.command, 0);
+        ASSERT_TRUE(eventually([&] { return (IsZoomed(window) != FALSE) == step.maximised; }))
+            << "step: " << step.name << ", the window state did not follow";
+        EXPECT_TRUE(eventually([&] { return topmost(window) == !step.maximised; }))
+            << "step: " << step.name << ", topmost is " << topmost(window);
     }
 }
 
