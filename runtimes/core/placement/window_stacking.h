@@ -16,8 +16,11 @@ constexpr bool StaysInFront(const Presentation& presentation, bool maximised)
     return presentation.staysInFrontOfLesson && !maximised;
 }
 
-// True when the window is to be shown and refreshed without taking the keyboard from whichever
-// window has it.
+// True when the window takes the keyboard from whichever window has it by nothing it does itself: it
+// opens of normal size without it, its refreshes and its end take none, a press on its line opens the
+// font dialog without moving it, and where the system lets a program hand the keyboard on, it goes
+// back once that dialog closes. Opened maximised, it is the room's whole picture and opens with the
+// keyboard, as any window the user's press opens.
 constexpr bool LeavesKeyboardAlone(const Presentation& presentation)
 {
     return presentation.staysInFrontOfLesson;
