@@ -135,9 +135,13 @@ class Page:
         self.browser.click()
 
     def line(self):
-        """The countdown window's display line while it is shown."""
-        return self.js("const l = document.querySelector(arguments[0]); return l && l.offsetParent ? l.textContent : null",
-                       LINE)
+        """The countdown window's display line while it is shown, in the tab or in a window of its own."""
+        return self.js("const own = window.documentPictureInPicture && documentPictureInPicture.window;"
+                       "for (const d of [document, own && own.document]) {"
+                       "  const l = d && d.querySelector(arguments[0]);"
+                       "  if (l && l.offsetParent) return l.textContent;"
+                       "}"
+                       "return null", LINE)
 
     def wait_line(self, seconds, what, pattern):
         try:
@@ -146,8 +150,9 @@ class Page:
             raise StepFailed(f'{failure}; the line shows {self.line()!r}') from None
 
     def countdown_open(self):
-        return self.js("return [...document.querySelectorAll('section')].some("
-                       "p => !p.hidden && p.getAttribute('aria-label') === '倒计时')")
+        return self.js("const own = window.documentPictureInPicture && documentPictureInPicture.window;"
+                       "return [document, own && own.document].some(d => d && [...d.querySelectorAll('section')].some("
+                       "p => !p.hidden && p.getAttribute('aria-label') === '倒计时'))")
 
     def panel_box(self, name):
         """A window's frame on the page: [left, top, right, bottom]."""
@@ -172,7 +177,10 @@ class Page:
         wait_for(5, 'the countdown window dragged', lambda: abs(self.panel_box('倒计时')[0] - (left + dx)) <= 2)
 
     def close_countdown(self):
-        self.press('关闭')
+        """By its × in the tab, or, where it is in a window of its own, by closing that window."""
+        if not self.js("const own = window.documentPictureInPicture && documentPictureInPicture.window;"
+                       "if (!own) return false; own.close(); return true"):
+            self.press('关闭')
         wait_for(5, 'the countdown window closed', lambda: not self.countdown_open())
 
     def settings_reachable(self):
