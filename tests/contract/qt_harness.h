@@ -20,6 +20,9 @@ class QtHarness : public ContractHarness {
 public:
     ~QtHarness() override
     {
+        // Whatever the test left waiting (a step its loop never ran, a dialog's answer) goes first: it
+        // may hold the test's locals, and the wait below runs the loop's events.
+        m_context.reset();
         if (m_runtime)
             CloseWindowsAndAwaitTheirLastFrames(*m_runtime);
         m_runtime.reset();
@@ -34,10 +37,10 @@ public:
     bool runLoop(std::function<void()> step, std::chrono::milliseconds patience) override
     {
         bool rescued = false;
-        QTimer::singleShot(0, &m_context, std::move(step));
+        QTimer::singleShot(0, m_context.get(), std::move(step));
         QTimer rescue;
         rescue.setSingleShot(true);
-        QObject::connect(&rescue, &QTimer::timeout, &m_context, [&rescued] {
+        QObject::connect(&rescue, &QTimer::timeout, m_context.get(), [&rescued] {
             rescued = true;
             QCoreApplication::exit(1);
         });
@@ -49,8 +52,8 @@ public:
     void answerNextDialog(const DialogAnswer& answer) override
     {
         // Looks for the dialog every few milliseconds until it is up, then answers it.
-        auto* poll = new QTimer(&m_context);
-        QObject::connect(poll, &QTimer::timeout, &m_context, [this, poll, answer] {
+        auto* poll = new QTimer(m_context.get());
+        QObject::connect(poll, &QTimer::timeout, m_context.get(), [this, poll, answer] {
             FontColourDialog* dialog = nullptr;
             for (Window window : allWindows)
                 if (!dialog)
@@ -132,6 +135,6 @@ public:
     }
 
 private:
-    QObject m_context;
+    std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
     std::unique_ptr<QtWindowRuntime> m_runtime;
 };
