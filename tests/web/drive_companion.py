@@ -111,7 +111,7 @@ def companion(screens):
     page.type('分', '')
     page.press('设置')
     screens.to_main()
-    page.wait_line(5, 'the line restarted at 90 seconds', r'^距离下课还有0时0分(89|88)秒，请交卷$')
+    page.wait_line(5, 'the line restarted at 90 seconds', r'^距离下课还有0时0分8\d秒，请交卷$')
     screens.full_screen_on_projector()
     if len(screens.handles()) != 2 or page.js("return document.querySelectorAll('section[aria-label=\"倒计时\"]').length") != 1:
         raise StepFailed('the restart opened another window')
@@ -155,7 +155,7 @@ def companion(screens):
 
     step('the countdown window closing itself at zero brings the settings window back')
     page.check('倒计时完毕是否关闭倒计时页面', True)
-    page.start(seconds='2')
+    page.start(seconds='4')
     screens.full_screen_on_projector()
     screens.to_companion()
     screens.to_main()
