@@ -16,6 +16,7 @@ Module['pageCompanion'] = (function () {
     'html.companion .panel { position: static; border: 0; box-shadow: none; }' +
     'html.companion .title-bar { display: none; }';
 
+  // Whether the page's window is on `screen`: full screen there leaves no window behind out of sight.
   function onScreen(screen) {
     var x = window.screenX + window.outerWidth / 2, y = window.screenY + window.outerHeight / 2;
     return x >= screen.left && x < screen.left + screen.width && y >= screen.top && y < screen.top + screen.height;
