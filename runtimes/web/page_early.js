@@ -20,7 +20,8 @@ var countdownPage = (function () {
   // A number box (marked data-number) takes what the rule takes, as it is typed: a refused edit is
   // cancelled before it lands, or undone when it landed without asking (dropped text, autofill). An
   // input method's composition runs undisturbed and is judged once it is committed. Listened to on the
-  // document, so that it holds for the boxes in the page's markup and for those the program makes.
+  // document, so that it holds for the boxes in the page's markup and for those the program makes, and
+  // on any other document the boxes are moved into.
   var accepted = new WeakMap();
   var composing = new WeakSet();
   function numberBox(event) {
@@ -41,32 +42,35 @@ var countdownPage = (function () {
       box.setSelectionRange(caret, caret);
     }
   }
-  document.addEventListener('focusin', numberBox, true);
-  document.addEventListener('compositionstart', function (event) {
-    var box = numberBox(event);
-    if (box)
-      composing.add(box);
-  }, true);
-  document.addEventListener('compositionend', function (event) {
-    var box = numberBox(event);
-    if (box) {
-      composing.delete(box);
-      judge(box);
-    }
-  }, true);
-  document.addEventListener('beforeinput', function (event) {
-    var box = numberBox(event);
-    if (!box || composing.has(box) || event.isComposing || event.inputType !== 'insertText' || event.data === null)
-      return;
-    var proposed = box.value.slice(0, box.selectionStart) + event.data + box.value.slice(box.selectionEnd);
-    if (!isNumberText(proposed))
-      event.preventDefault();
-  }, true);
-  document.addEventListener('input', function (event) {
-    var box = numberBox(event);
-    if (box && !composing.has(box) && !event.isComposing)
-      judge(box);
-  }, true);
+  function filterNumbersIn(doc) {
+    doc.addEventListener('focusin', numberBox, true);
+    doc.addEventListener('compositionstart', function (event) {
+      var box = numberBox(event);
+      if (box)
+        composing.add(box);
+    }, true);
+    doc.addEventListener('compositionend', function (event) {
+      var box = numberBox(event);
+      if (box) {
+        composing.delete(box);
+        judge(box);
+      }
+    }, true);
+    doc.addEventListener('beforeinput', function (event) {
+      var box = numberBox(event);
+      if (!box || composing.has(box) || event.isComposing || event.inputType !== 'insertText' || event.data === null)
+        return;
+      var proposed = box.value.slice(0, box.selectionStart) + event.data + box.value.slice(box.selectionEnd);
+      if (!isNumberText(proposed))
+        event.preventDefault();
+    }, true);
+    doc.addEventListener('input', function (event) {
+      var box = numberBox(event);
+      if (box && !composing.has(box) && !event.isComposing)
+        judge(box);
+    }, true);
+  }
+  filterNumbersIn(document);
   // What the program writes into a box is taken as it is.
   function takeWritten(box) {
     accepted.set(box, box.value);
@@ -196,5 +200,5 @@ var countdownPage = (function () {
     afterFirstFrame();
 
   return {isNumberText: isNumberText, takeWritten: takeWritten, takePress: takePress, fitCaptions: fitCaptions,
-          startProgram: startProgram};
+          startProgram: startProgram, filterNumbersIn: filterNumbersIn};
 })();

@@ -76,6 +76,9 @@ Module['pagePresentation'] = (function () {
       panel.requestFullscreen(options).then(function () {}, function () {
         panel.classList.add('filling');
       });
+      // The same press may open the settings' own window on the page's screen (page_companion.js).
+      if (screen)
+        Module['pageCompanion'].accompany(panel, screen);
     }
     if (!panel.requestFullscreen || !document.fullscreenEnabled)
       panel.classList.add('filling');
