@@ -117,6 +117,11 @@ class InFront(Page):
         self.browser.use_window(1)
         self.browser.close_window()
 
+    def tab_line(self):
+        """The line as the tab itself shows it, whatever a window of its own shows."""
+        return self.js("const l = document.querySelector(arguments[0]); return l && l.offsetParent ? l.textContent : null",
+                       LINE)
+
     def panel_in_tab(self):
         """How many countdown windows the tab holds: none while the window of its own has it."""
         return self.js("return document.querySelectorAll('section[aria-label=\"倒计时\"]').length")
@@ -162,7 +167,7 @@ def window_of_its_own(page):
         raise StepFailed(f'the window was asked for at {page.js("return frontLog.asked")}, not 380 × 365')
     page.wait_front_line(5, 'the line 距离下课还有0时1分1秒 in its window', r'^距离下课还有0时1分1秒$')
     page.wait_front_line(3, 'the next second in its window', r'^距离下课还有0时0分60秒$')
-    if page.panel_in_tab() or page.line() is not None:
+    if page.panel_in_tab() or page.tab_line() is not None:
         raise StepFailed('the tab shows the countdown window too')
     if page.js('return frontLog.held') != 1:
         raise StepFailed(f'the screen is not kept awake from the window: {page.js("return frontLog")}')
