@@ -216,7 +216,8 @@ TYPED_TEST_P(ProgramScenarios, TheFontDialogCancelledLeavesTheLineAndConfirmedRe
     EXPECT_EQ(runtime.ReadProperty(Countdown::透明标签1, Property::TextColour), colour);
     EXPECT_EQ(this->labelFont(FontField::Underline), 0);
 
-    this->harness.answerNextDialog({.confirm = true, .colour = 0x800000, .underline = true, .strikeOut = true});
+    this->harness.answerNextDialog(
+        {.confirm = true, .colour = 0x800000, .underline = true, .strikeOut = true});
     this->harness.press(Countdown::透明标签1, 0, MouseButton::Primary);
     EXPECT_TRUE(this->passTimeUntil([&] {
         return runtime.ReadProperty(Countdown::透明标签1, Property::TextColour) == 0x800000;
@@ -237,12 +238,9 @@ TYPED_TEST_P(ProgramScenarios, CharactersOutsideGbkReachTheLine)
     EXPECT_TRUE(this->showsLine("𠮷0时0分1秒😀")) << "shown: " << this->line();
 }
 
-REGISTER_TYPED_TEST_SUITE_P(ProgramScenarios, TheLineCountsDownEachSecondWithItsBorrows,
-                            FullWidthDigitsCountAsTypedAndOneTickCanBorrowTwice,
-                            AtZeroTheOptionsCloseTheWindowOrShowTheEndText,
-                            FullScreenFillsTheScreenWithTheCountingLine,
-                            SettingAgainWhileItRunsStartsOverFromTheNewLength,
-                            ATextChangedWhileItRunsShowsAtTheNextSecond,
-                            ClosedWhileItRunsTheWindowOpensAgainAtTheNextSetting,
-                            TheFontDialogCancelledLeavesTheLineAndConfirmedRestylesIt,
-                            CharactersOutsideGbkReachTheLine);
+REGISTER_TYPED_TEST_SUITE_P(
+    ProgramScenarios, TheLineCountsDownEachSecondWithItsBorrows,
+    FullWidthDigitsCountAsTypedAndOneTickCanBorrowTwice, AtZeroTheOptionsCloseTheWindowOrShowTheEndText,
+    FullScreenFillsTheScreenWithTheCountingLine, SettingAgainWhileItRunsStartsOverFromTheNewLength,
+    ATextChangedWhileItRunsShowsAtTheNextSecond, ClosedWhileItRunsTheWindowOpensAgainAtTheNextSetting,
+    TheFontDialogCancelledLeavesTheLineAndConfirmedRestylesIt, CharactersOutsideGbkReachTheLine);
