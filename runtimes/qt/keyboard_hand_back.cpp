@@ -37,8 +37,8 @@ public:
         : QObject(QCoreApplication::instance()), m_connection(connection), m_root(root),
           m_activeWindow(activeWindow)
     {
-        // Qt watches the root window's properties already; asking once more keeps whatever else it
-        // asked for.
+        // The root window's property changes are asked for beside whatever Qt asked for, which an ask
+        // of its own would replace.
         if (auto attributes = owned(xcb_get_window_attributes_reply(
                 connection, xcb_get_window_attributes(connection, root), nullptr))) {
             const std::uint32_t events = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -156,7 +156,8 @@ void GiveKeyboardBackTo(KeyboardOwner owner)
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
         return;
     // Asked as a pager asks, on the user's behalf, which window managers that follow the desktop
-    // conventions honour at once; a pager's request that carries no time of its own is taken as now.
+    // conventions (openbox among them) honour whatever its time. Qt keeps the time of the user's last
+    // input to itself, so the request carries none.
     xcb_client_message_event_t activate = {};
     activate.response_type = XCB_CLIENT_MESSAGE;
     activate.format = 32;
