@@ -18,7 +18,8 @@ build_packages=(
 )
 # Qt 6 Widgets with its X11 and Wayland plug-ins and its Chinese translations, a CJK font for the
 # Chinese texts, fontconfig's headers for the early font set-up, the fcitx5 input-method plug-in, and
-# libXss, which keeps a bare X session's screen saver off while a countdown is shown.
+# libXss, which keeps a bare X session's screen saver off while a countdown is shown, and XCB's headers,
+# through which the keyboard goes back to the slide show on X11 once the font dialog has closed.
 run_packages=(
     qt6-base-dev
     qt6-qpa-plugins
@@ -28,6 +29,7 @@ run_packages=(
     libfontconfig-dev
     fcitx5-frontend-qt6
     libxss1
+    libxcb1-dev
 )
 windows_packages=(
     g++-mingw-w64-x86-64-posix

@@ -1,7 +1,9 @@
 #include "runtimes/qt/qt_window_runtime.h"
 
+#include "runtimes/core/placement/window_stacking.h"
 #include "runtimes/qt/controls.h"
 #include "runtimes/qt/font_dialog.h"
+#include "runtimes/qt/keyboard_hand_back.h"
 #include "runtimes/qt/last_frame.h"
 #include "runtimes/qt/qt_timer_wake_up.h"
 #include "runtimes/qt/runtime_widgets.h"
@@ -86,5 +88,12 @@ void QtWindowRuntime::quitLoop()
 std::optional<LabelLook> QtWindowRuntime::runFontDialog(Window window, CoreControl& dialog,
                                                         const LabelLook& start)
 {
-    return builtControlAs<FontDialogControl>(dialog).show(widget(window), start);
+    // The press that opened the dialog may have given the window the keyboard, and the dialog's closing
+    // gives it to the window again; a window that leaves the keyboard alone hands it back to the one
+    // that had it before, the slide show's clicker turning the slides again.
+    const KeyboardOwner before =
+        LeavesKeyboardAlone(layouts()[window].presentation) ? LastKeyboardOwner() : 0;
+    std::optional<LabelLook> chosen = builtControlAs<FontDialogControl>(dialog).show(widget(window), start);
+    GiveKeyboardBackTo(before);
+    return chosen;
 }

@@ -3,6 +3,7 @@
 #include "runtimes/core/placement/window_stacking.h"
 #include "runtimes/qt/idle_pointer.h"
 #include "runtimes/qt/keep_in_front.h"
+#include "runtimes/qt/keyboard_hand_back.h"
 #include "runtimes/qt/screen_awake.h"
 #include "runtimes/qt/screen_placement.h"
 
@@ -55,4 +56,6 @@ void PresentWhenShown(QWidget& window, const WindowLayout& layout)
                                       static_cast<qsizetype>(presentation.keepsDisplayAwakeBecause.size())));
     if (presentation.hidesIdlePointer)
         new IdlePointer(window);
+    if (LeavesKeyboardAlone(presentation))
+        FollowKeyboardOwnerBeside(window);
 }

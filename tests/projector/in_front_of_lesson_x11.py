@@ -6,7 +6,9 @@ gets) takes the keyboard after 设置 has opened the countdown window of normal 
 window asks the window manager to keep it above (_NET_WM_STATE_ABOVE), opened without taking the
 keyboard from the settings window, and its line is what the screen shows at its place, over the
 lesson, at every refresh down to zero and the end text, while the lesson keeps the keyboard and
-receives the clicker's Page Down. A click on the line opens the font dialog in front of it.
+receives the clicker's Page Down. A click on the line opens the font dialog in front of it; once Esc
+has closed the dialog, the lesson has the keyboard again and its Page Down, and the countdown window
+is still in front.
 Maximised by the user through its frame it asks no more, and again once restored; opened maximised
 (全屏倒计时) it never asks, and takes the keyboard as an ordinary window does. Every wait has a
 deadline; on failure everything is ended and the failing step is named. Run it on an X display with a
@@ -210,6 +212,19 @@ def in_front_of_the_lesson(program_binary, points, lesson_binary):
              lambda: stacking().index(dialog) > stacking().index(countdown) if dialog in stacking() else False)
     run('xdotool', 'key', '--window', str(dialog), 'Escape')
     wait_for(20, "Esc did not close the font dialog", lambda: dialog not in windows(program.process))
+    # Once it has closed, the keyboard is the lesson's again, as it was before the click: the clicker's
+    # Page Down, sent to whichever window has the keyboard, turns its slides, and the countdown window
+    # is still in front of it.
+    wait_for(20, "the lesson did not get the keyboard back once the font dialog had closed (it is with "
+             f"window {active_window()})", lambda: active_window() == lesson.window)
+    lesson.turn_pages(2)
+    if active_window() != lesson.window:
+        raise StepFailed(f"the keyboard went from the lesson to window {active_window()} after the font dialog")
+    wait_for(20, "the lesson covers the countdown window after the font dialog",
+             lambda: stacking().index(countdown) > stacking().index(lesson.window)
+             and lesson_share(Screen().area(*client_area(countdown))) <= 0.01)
+    if '_NET_WM_STATE_ABOVE' not in wm_state(countdown):
+        raise StepFailed("the countdown window stopped asking to be kept above after the font dialog")
 
     # The user maximises it through its frame, and restores it.
     run('wmctrl', '-i', '-r', hex(countdown), '-b', 'add,maximized_vert,maximized_horz')
@@ -225,7 +240,7 @@ def in_front_of_the_lesson(program_binary, points, lesson_binary):
     program.end()
     end(lesson.process)
     print(f"in front: kept above over the lesson through {len(shown)} pictures down to the end text; "
-          "the lesson kept the keyboard and its Page Down; maximised through the frame, not kept above")
+          "the lesson kept the keyboard and its Page Down, and had them back after the font dialog; maximised through the frame, not kept above")
 
 
 def maximised_is_ordinary(program_binary, points):
