@@ -4,8 +4,8 @@
 #include "runtimes/qt/font_dialog.h"
 #include "runtimes/qt/last_frame.h"
 #include "runtimes/qt/qt_timer_wake_up.h"
+#include "runtimes/qt/qt_window.h"
 #include "runtimes/qt/runtime_widgets.h"
-#include "runtimes/qt/window_builder.h"
 #include "runtimes/qt/window_presentation.h"
 
 #include <QApplication>

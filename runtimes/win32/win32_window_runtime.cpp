@@ -3,7 +3,7 @@
 #include "runtimes/win32/controls.h"
 #include "runtimes/win32/font_dialog.h"
 #include "runtimes/win32/win32_timer_wake_up.h"
-#include "runtimes/win32/window_builder.h"
+#include "runtimes/win32/win32_window.h"
 
 Win32WindowRuntime::Win32WindowRuntime(WindowLayouts layouts) : RuntimeCore(layouts) {}
 
