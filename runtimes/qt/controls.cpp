@@ -181,7 +181,7 @@ std::unique_ptr<QtControl> BuildControl(RuntimeCore& core, QWidget* window, cons
     case ControlKind::TextEdit:
         return std::make_unique<TextBox>(window, row);
     case ControlKind::FontDialog:
-        return std::make_unique<FontDialogControl>();
+        return std::make_unique<QtFontDialog>();
     case ControlKind::Timer:
         break;
     }

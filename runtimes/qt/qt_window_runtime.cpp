@@ -36,7 +36,7 @@ FontColourDialog* QtWindowRuntime::openDialog(Window window) const
 {
     for (const ControlSpec& row : layouts()[window].controls)
         if (row.kind == ControlKind::FontDialog)
-            if (auto* dialog = builtControlAs<FontDialogControl>({window, row.name}))
+            if (auto* dialog = builtControlAs<QtFontDialog>({window, row.name}))
                 if (FontColourDialog* shown = dialog->shown())
                     return shown;
     return nullptr;
@@ -86,5 +86,5 @@ void QtWindowRuntime::quitLoop()
 std::optional<LabelLook> QtWindowRuntime::runFontDialog(Window window, CoreControl& dialog,
                                                         const LabelLook& start)
 {
-    return builtControlAs<FontDialogControl>(dialog).show(widget(window), start);
+    return builtControlAs<QtFontDialog>(dialog).show(widget(window), start);
 }

@@ -257,7 +257,7 @@ std::unique_ptr<CoreControl> BuildControl(RuntimeCore& core, val client, const C
     case ControlKind::TextEdit:
         return std::make_unique<TextBox>(client, row, element(client, row, "textarea"));
     case ControlKind::FontDialog:
-        return std::make_unique<FontDialogControl>();
+        return std::make_unique<WebFontDialog>();
     case ControlKind::Timer:
         break;
     }

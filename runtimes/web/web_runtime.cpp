@@ -73,8 +73,8 @@ std::optional<LabelLook> WebRuntime::runFontDialog(Window window, CoreControl& d
 {
     // In the document that shows the window's panel: the page's, or the window's of its own.
     const val panel = panelOf(window);
-    return builtControlAs<FontDialogControl>(dialog).show(start, panel.isUndefined() ? Document()
-                                                                                     : panel["ownerDocument"]);
+    return builtControlAs<WebFontDialog>(dialog).show(start, panel.isUndefined() ? Document()
+                                                                                 : panel["ownerDocument"]);
 }
 
 val WebRuntime::panelOf(Window window) const

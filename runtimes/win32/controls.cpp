@@ -222,7 +222,7 @@ std::unique_ptr<Win32Control> BuildControl(Win32Window& window, const ControlSpe
     case ControlKind::TextEdit:
         return std::make_unique<TextBox>(window, row);
     case ControlKind::FontDialog:
-        return std::make_unique<FontDialogControl>(window, row);
+        return std::make_unique<Win32FontDialog>(window, row);
     case ControlKind::Timer:
         break;
     }

@@ -71,7 +71,7 @@ std::optional<LabelLook> Win32WindowRuntime::runFontDialog(Window window, CoreCo
             disabled[IndexOf(other)] = otherHandle;
             EnableWindow(otherHandle, FALSE);
         }
-    std::optional<LabelLook> result = builtControlAs<FontDialogControl>(dialog).show(start);
+    std::optional<LabelLook> result = builtControlAs<Win32FontDialog>(dialog).show(start);
     for (HWND other : disabled)
         if (other && IsWindow(other))
             EnableWindow(other, TRUE);
