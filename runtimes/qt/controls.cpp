@@ -47,9 +47,9 @@ private:
     Widget* m_widget; // owned by its window, which outlives the control
 };
 
-class CheckBox : public ControlOf<QCheckBox> {
+class QtCheckBox : public ControlOf<QCheckBox> {
 public:
-    CheckBox(QWidget* window, const ControlSpec& row)
+    QtCheckBox(QWidget* window, const ControlSpec& row)
         : ControlOf(new WrappingCheckBox(FromSource(row.caption), window))
     {
         widget().setChecked(row.start == StartState::Checked);
@@ -65,9 +65,9 @@ public:
     }
 };
 
-class Button : public ControlOf<QPushButton> {
+class QtButton : public ControlOf<QPushButton> {
 public:
-    Button(RuntimeCore& core, QWidget* window, const ControlSpec& row)
+    QtButton(RuntimeCore& core, QWidget* window, const ControlSpec& row)
         : ControlOf(new QPushButton(FromSource(row.caption), window))
     {
         if (EventHandler clicked = row.onEvent)
@@ -83,9 +83,9 @@ std::int32_t mouseModifiers(Qt::KeyboardModifiers held)
            (held & Qt::AltModifier ? AltHeld : 0);
 }
 
-class Label : public ControlOf<PressableLabel> {
+class QtLabel : public ControlOf<PressableLabel> {
 public:
-    Label(RuntimeCore& core, QWidget* window, const ControlSpec& row) : ControlOf(build(window, row))
+    QtLabel(RuntimeCore& core, QWidget* window, const ControlSpec& row) : ControlOf(build(window, row))
     {
         if (MouseHandler pressed = row.onMouse)
             widget().pressed = [&core, pressed](int x, int y, Qt::KeyboardModifiers held) {
@@ -128,9 +128,9 @@ public:
     }
 };
 
-class NumberBox : public ControlOf<QLineEdit> {
+class QtNumberBox : public ControlOf<QLineEdit> {
 public:
-    NumberBox(QWidget* window, const ControlSpec& row) : ControlOf(new QLineEdit(window))
+    QtNumberBox(QWidget* window, const ControlSpec& row) : ControlOf(new QLineEdit(window))
     {
         widget().setValidator(new NumberValidator(&widget()));
         widget().setAccessibleName(FromSource(row.accessibleName));
@@ -146,9 +146,9 @@ public:
     }
 };
 
-class TextBox : public ControlOf<QPlainTextEdit> {
+class QtTextBox : public ControlOf<QPlainTextEdit> {
 public:
-    TextBox(QWidget* window, const ControlSpec& row) : ControlOf(new QPlainTextEdit(window))
+    QtTextBox(QWidget* window, const ControlSpec& row) : ControlOf(new QPlainTextEdit(window))
     {
         widget().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         widget().setTabChangesFocus(true);
@@ -171,17 +171,17 @@ std::unique_ptr<QtControl> BuildControl(RuntimeCore& core, QWidget* window, cons
 {
     switch (row.kind) {
     case ControlKind::CheckBox:
-        return std::make_unique<CheckBox>(window, row);
+        return std::make_unique<QtCheckBox>(window, row);
     case ControlKind::Button:
-        return std::make_unique<Button>(core, window, row);
+        return std::make_unique<QtButton>(core, window, row);
     case ControlKind::TransparentLabel:
-        return std::make_unique<Label>(core, window, row);
+        return std::make_unique<QtLabel>(core, window, row);
     case ControlKind::NumberBox:
-        return std::make_unique<NumberBox>(window, row);
+        return std::make_unique<QtNumberBox>(window, row);
     case ControlKind::TextEdit:
-        return std::make_unique<TextBox>(window, row);
+        return std::make_unique<QtTextBox>(window, row);
     case ControlKind::FontDialog:
-        return std::make_unique<FontDialogControl>();
+        return std::make_unique<QtFontDialog>();
     case ControlKind::Timer:
         break;
     }

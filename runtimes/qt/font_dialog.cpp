@@ -153,7 +153,7 @@ void FontColourDialog::setChosenColour(const QColor& colour)
     m_colourButton->setText(m_colour.name());
 }
 
-std::optional<LabelLook> FontDialogControl::show(QWidget* window, const LabelLook& start)
+std::optional<LabelLook> QtFontDialog::show(QWidget* window, const LabelLook& start)
 {
     // The dialog has no parent: its window may close while it is open, and Qt deletes a closed
     // window's children. It names the face that is drawn, so that confirming it unchanged changes

@@ -40,9 +40,9 @@ private:
     QColor m_colour;
 };
 
-class FontDialogControl : public QtControl {
+class QtFontDialog : public QtControl {
 public:
-    FontDialogControl() : QtControl(nullptr) {}
+    QtFontDialog() : QtControl(nullptr) {}
     // Shows the dialog modal over its window, offering this look first, and waits: the look the user
     // confirmed, or nothing.
     std::optional<LabelLook> show(QWidget* window, const LabelLook& start);

@@ -6,8 +6,8 @@
 #include "runtimes/qt/keyboard_hand_back.h"
 #include "runtimes/qt/last_frame.h"
 #include "runtimes/qt/qt_timer_wake_up.h"
+#include "runtimes/qt/qt_window.h"
 #include "runtimes/qt/runtime_widgets.h"
-#include "runtimes/qt/window_builder.h"
 #include "runtimes/qt/window_presentation.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ FontColourDialog* QtWindowRuntime::openDialog(Window window) const
 {
     for (const ControlSpec& row : layouts()[window].controls)
         if (row.kind == ControlKind::FontDialog)
-            if (auto* dialog = builtControlAs<FontDialogControl>({window, row.name}))
+            if (auto* dialog = builtControlAs<QtFontDialog>({window, row.name}))
                 if (FontColourDialog* shown = dialog->shown())
                     return shown;
     return nullptr;
@@ -93,7 +93,7 @@ std::optional<LabelLook> QtWindowRuntime::runFontDialog(Window window, CoreContr
     // that had it before, the slide show's clicker turning the slides again.
     const KeyboardOwner before =
         LeavesKeyboardAlone(layouts()[window].presentation) ? LastKeyboardOwner() : 0;
-    std::optional<LabelLook> chosen = builtControlAs<FontDialogControl>(dialog).show(widget(window), start);
+    std::optional<LabelLook> chosen = builtControlAs<QtFontDialog>(dialog).show(widget(window), start);
     GiveKeyboardBackTo(before);
     return chosen;
 }

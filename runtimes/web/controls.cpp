@@ -63,9 +63,10 @@ protected:
     int m_eventId = 0;
 };
 
-class CheckBox : public ElementControl {
+class WebCheckBox : public ElementControl {
 public:
-    CheckBox(val client, const ControlSpec& row) : ElementControl(element(client, row, "label", "check"), row)
+    WebCheckBox(val client, const ControlSpec& row)
+        : ElementControl(element(client, row, "label", "check"), row)
     {
         place(m_element, row.rect);
         m_box = TakeOrCreate(m_element, "input", "input");
@@ -97,9 +98,9 @@ private:
     val m_box = val::undefined();
 };
 
-class Button : public ElementControl {
+class WebButton : public ElementControl {
 public:
-    Button(RuntimeCore& core, val client, const ControlSpec& row)
+    WebButton(RuntimeCore& core, val client, const ControlSpec& row)
         : ElementControl(element(client, row, "button", "button"), row)
     {
         m_element.set("type", std::string("button"));
@@ -132,9 +133,9 @@ std::string fontFamily(const val& face)
     return family + standIns;
 }
 
-class Label : public ElementControl {
+class WebLabel : public ElementControl {
 public:
-    Label(RuntimeCore& core, val client, const ControlSpec& row)
+    WebLabel(RuntimeCore& core, val client, const ControlSpec& row)
         : ElementControl(element(client, row, "div", row.style ? "label styled" : "label"), row)
     {
         place(m_element, row.rect);
@@ -169,9 +170,9 @@ public:
 
 // A box's text as the program's bytes, kept from one edit to the next: the tick reads the boxes every
 // second, and the page says when the user changed one.
-class TextBox : public ElementControl {
+class WebTextBox : public ElementControl {
 public:
-    TextBox(val client, const ControlSpec& row, val element) : ElementControl(std::move(element), row)
+    WebTextBox(val client, const ControlSpec& row, val element) : ElementControl(std::move(element), row)
     {
         m_element["classList"].call<void>("add", std::string("box"));
         setAccessibleName(m_element, row.accessibleName);
@@ -181,7 +182,7 @@ public:
         PageReportEdits(m_element, m_id);
         Attach(client, m_element);
     }
-    ~TextBox() override { boxes().erase(m_id); }
+    ~WebTextBox() override { boxes().erase(m_id); }
     std::optional<std::string> readText(Property property, FontField) const override
     {
         if (property != Property::Content)
@@ -215,9 +216,9 @@ private:
         static int id = 0;
         return id;
     }
-    static std::unordered_map<int, TextBox*>& boxes()
+    static std::unordered_map<int, WebTextBox*>& boxes()
     {
-        static std::unordered_map<int, TextBox*> all;
+        static std::unordered_map<int, WebTextBox*> all;
         return all;
     }
 
@@ -225,9 +226,9 @@ private:
     mutable std::optional<std::string> m_content;
 };
 
-class NumberBox : public TextBox {
+class WebNumberBox : public WebTextBox {
 public:
-    NumberBox(val client, const ControlSpec& row) : TextBox(client, row, element(client, row, "input"))
+    WebNumberBox(val client, const ControlSpec& row) : WebTextBox(client, row, element(client, row, "input"))
     {
         m_element.set("type", std::string("text"));
         m_element.set("autocomplete", std::string("off"));
@@ -240,24 +241,24 @@ public:
 // The user changed a box's text; the page calls this from the box's input event, at once.
 extern "C" EMSCRIPTEN_KEEPALIVE void countdownBoxEdited(int id)
 {
-    TextBox::edited(id);
+    WebTextBox::edited(id);
 }
 
 std::unique_ptr<CoreControl> BuildControl(RuntimeCore& core, val client, const ControlSpec& row)
 {
     switch (row.kind) {
     case ControlKind::CheckBox:
-        return std::make_unique<CheckBox>(client, row);
+        return std::make_unique<WebCheckBox>(client, row);
     case ControlKind::Button:
-        return std::make_unique<Button>(core, client, row);
+        return std::make_unique<WebButton>(core, client, row);
     case ControlKind::TransparentLabel:
-        return std::make_unique<Label>(core, client, row);
+        return std::make_unique<WebLabel>(core, client, row);
     case ControlKind::NumberBox:
-        return std::make_unique<NumberBox>(client, row);
+        return std::make_unique<WebNumberBox>(client, row);
     case ControlKind::TextEdit:
-        return std::make_unique<TextBox>(client, row, element(client, row, "textarea"));
+        return std::make_unique<WebTextBox>(client, row, element(client, row, "textarea"));
     case ControlKind::FontDialog:
-        return std::make_unique<FontDialogControl>();
+        return std::make_unique<WebFontDialog>();
     case ControlKind::Timer:
         break;
     }

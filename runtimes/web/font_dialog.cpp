@@ -52,12 +52,12 @@ val button(const char* value, const char* caption)
 
 } // namespace
 
-FontDialogControl::~FontDialogControl()
+WebFontDialog::~WebFontDialog()
 {
     close();
 }
 
-std::optional<LabelLook> FontDialogControl::show(const LabelLook& start, const val& document)
+std::optional<LabelLook> WebFontDialog::show(const LabelLook& start, const val& document)
 {
     bool closed = false;
     m_closed = &closed;
@@ -69,7 +69,7 @@ std::optional<LabelLook> FontDialogControl::show(const LabelLook& start, const v
     PageListen(m_dialog, "close", closedId);
     PageListen(m_dialog.call<val>("querySelector", std::string("button[value=cancel]")), "click", cancelId);
     PageListFaces(facesId);
-    emscripten_set_keydown_callback(m_selector.c_str(), this, false, &FontDialogControl::keyPressed);
+    emscripten_set_keydown_callback(m_selector.c_str(), this, false, &WebFontDialog::keyPressed);
     // The line shown in a window of its own has the dialog there, where the user pressed; its
     // listeners go with it.
     if (!document.strictlyEquals(Document()))
@@ -81,7 +81,7 @@ std::optional<LabelLook> FontDialogControl::show(const LabelLook& start, const v
     m_dialog.call<void>("showModal");
     PageFitDialog(m_dialog);
     m_faces.call<void>("focus");
-    const long focusAgain = emscripten_set_timeout(&FontDialogControl::focusFaces, 0, this);
+    const long focusAgain = emscripten_set_timeout(&WebFontDialog::focusFaces, 0, this);
     while (!closed)
         Events().waitAndDispatch();
     emscripten_clear_timeout(focusAgain);
@@ -101,7 +101,7 @@ std::optional<LabelLook> FontDialogControl::show(const LabelLook& start, const v
     return look;
 }
 
-void FontDialogControl::build(const LabelLook& start)
+void WebFontDialog::build(const LabelLook& start)
 {
     static int shown = 0;
     const std::string id = "font-dialog-" + std::to_string(++shown);
@@ -167,7 +167,7 @@ void FontDialogControl::build(const LabelLook& start)
 }
 
 // The faces offered: the line's own first, then each listed face once; the face chosen stays chosen.
-void FontDialogControl::offerFaces(const val& listed)
+void WebFontDialog::offerFaces(const val& listed)
 {
     if (m_faces.isUndefined() || listed.isNull() || listed.isUndefined())
         return;
@@ -187,7 +187,7 @@ void FontDialogControl::offerFaces(const val& listed)
     m_faces.set("value", current);
 }
 
-LabelLook FontDialogControl::chosen(const LabelLook& start) const
+LabelLook WebFontDialog::chosen(const LabelLook& start) const
 {
     LabelLook look{
         .faceName = ProgramBytes(m_faces["value"]), .styles = start.styles, .colour = start.colour};
@@ -206,9 +206,9 @@ LabelLook FontDialogControl::chosen(const LabelLook& start) const
 // Enter confirms from anywhere but a button, also from the face list. Esc cancels at once, the dialog's
 // own doing: a suggestion list open under the size box would otherwise take the first. A key that an
 // input method is composing with (key code 229) is the input method's.
-EM_BOOL FontDialogControl::keyPressed(int, const EmscriptenKeyboardEvent* event, void* dialog)
+EM_BOOL WebFontDialog::keyPressed(int, const EmscriptenKeyboardEvent* event, void* dialog)
 {
-    auto& self = *static_cast<FontDialogControl*>(dialog);
+    auto& self = *static_cast<WebFontDialog*>(dialog);
     if (event->keyCode == 229)
         return false;
     if (std::strcmp(event->key, "Escape") == 0) {
@@ -223,15 +223,15 @@ EM_BOOL FontDialogControl::keyPressed(int, const EmscriptenKeyboardEvent* event,
     return true;
 }
 
-void FontDialogControl::focusFaces(void* dialog)
+void WebFontDialog::focusFaces(void* dialog)
 {
-    auto& self = *static_cast<FontDialogControl*>(dialog);
+    auto& self = *static_cast<WebFontDialog*>(dialog);
     if (!self.m_dialog.isUndefined() && self.m_dialog["open"].as<bool>() &&
         !self.m_dialog.call<bool>("contains", self.m_dialog["ownerDocument"]["activeElement"]))
         self.m_faces.call<void>("focus");
 }
 
-void FontDialogControl::close()
+void WebFontDialog::close()
 {
     if (!m_dialog.isUndefined())
         m_dialog.call<void>("close", std::string("cancel"));

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-class FontDialogControl : public CoreControl {
+class WebFontDialog : public CoreControl {
 public:
-    ~FontDialogControl() override;
+    ~WebFontDialog() override;
 
     // Shows the dialog offering `start` in `document`, the one its line is shown in, and returns once
     // the user closed it: the look confirmed, or nothing when it was cancelled, also by its window's

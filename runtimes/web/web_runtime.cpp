@@ -5,35 +5,10 @@
 #include "runtimes/web/font_dialog.h"
 #include "runtimes/web/page_bridge.h"
 #include "runtimes/web/page_events.h"
+#include "runtimes/web/web_timer_wake_up.h"
 #include "runtimes/web/web_window.h"
 
 using emscripten::val;
-
-namespace {
-
-// A timer's one-shot wake-up: a timeout of the page, posted to the queue like any event. Once the
-// wake-up is gone, a timeout already posted finds nothing to run.
-class WebTimerWakeUp : public TimerWakeUp {
-public:
-    explicit WebTimerWakeUp(std::function<void()> woke)
-        : m_id(Events().listen([woke = std::move(woke)](auto...) { woke(); }))
-    {
-    }
-    ~WebTimerWakeUp() override
-    {
-        PageDropWakeUp(m_id);
-        Events().forget(m_id);
-    }
-    void wakeAfter(std::optional<std::chrono::milliseconds> wait) override
-    {
-        PageWakeAfter(m_id, wait ? static_cast<int>(wait->count()) : -1);
-    }
-
-private:
-    int m_id;
-};
-
-} // namespace
 
 WebRuntime::WebRuntime(WindowLayouts layouts) : RuntimeCore(layouts) {}
 
@@ -73,8 +48,8 @@ std::optional<LabelLook> WebRuntime::runFontDialog(Window window, CoreControl& d
 {
     // In the document that shows the window's panel: the page's, or the window's of its own.
     const val panel = panelOf(window);
-    return builtControlAs<FontDialogControl>(dialog).show(
-        start, panel.isUndefined() ? Document() : panel["ownerDocument"]);
+    return builtControlAs<WebFontDialog>(dialog).show(start, panel.isUndefined() ? Document()
+                                                                                 : panel["ownerDocument"]);
 }
 
 val WebRuntime::panelOf(Window window) const

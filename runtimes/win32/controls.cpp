@@ -15,9 +15,9 @@
 
 namespace {
 
-class CheckBox : public Win32Control {
+class Win32CheckBox : public Win32Control {
 public:
-    CheckBox(Win32Window& window, const ControlSpec& row) : Win32Control(window, row)
+    Win32CheckBox(Win32Window& window, const ControlSpec& row) : Win32Control(window, row)
     {
         // A long caption wraps at the box's width, as the layout leaves room for.
         adopt(createChild(L"BUTTON", WideFromUtf8(row.caption), WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE,
@@ -54,9 +54,10 @@ private:
     ScopedFont m_fitted;
 };
 
-class Button : public Win32Control {
+class Win32Button : public Win32Control {
 public:
-    Button(Win32Window& window, const ControlSpec& row) : Win32Control(window, row), m_clicked(row.onEvent)
+    Win32Button(Win32Window& window, const ControlSpec& row)
+        : Win32Control(window, row), m_clicked(row.onEvent)
     {
         adopt(createChild(L"BUTTON", WideFromUtf8(row.caption), WS_TABSTOP | BS_PUSHBUTTON, 0));
     }
@@ -109,9 +110,9 @@ private:
     bool m_named = false;
 };
 
-class NumberBox : public EditBox {
+class Win32NumberBox : public EditBox {
 public:
-    NumberBox(Win32Window& window, const ControlSpec& row) : EditBox(window, row)
+    Win32NumberBox(Win32Window& window, const ControlSpec& row) : EditBox(window, row)
     {
         adopt(createChild(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
         SetWindowSubclass(m_handle, filter, 0, 0);
@@ -154,9 +155,9 @@ private:
     }
 };
 
-class TextBox : public EditBox {
+class Win32TextBox : public EditBox {
 public:
-    TextBox(Win32Window& window, const ControlSpec& row) : EditBox(window, row)
+    Win32TextBox(Win32Window& window, const ControlSpec& row) : EditBox(window, row)
     {
         adopt(createChild(L"EDIT", L"",
                           WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
@@ -212,17 +213,17 @@ std::unique_ptr<Win32Control> BuildControl(Win32Window& window, const ControlSpe
 {
     switch (row.kind) {
     case ControlKind::CheckBox:
-        return std::make_unique<CheckBox>(window, row);
+        return std::make_unique<Win32CheckBox>(window, row);
     case ControlKind::Button:
-        return std::make_unique<Button>(window, row);
+        return std::make_unique<Win32Button>(window, row);
     case ControlKind::TransparentLabel:
         return BuildLabel(window, row);
     case ControlKind::NumberBox:
-        return std::make_unique<NumberBox>(window, row);
+        return std::make_unique<Win32NumberBox>(window, row);
     case ControlKind::TextEdit:
-        return std::make_unique<TextBox>(window, row);
+        return std::make_unique<Win32TextBox>(window, row);
     case ControlKind::FontDialog:
-        return std::make_unique<FontDialogControl>(window, row);
+        return std::make_unique<Win32FontDialog>(window, row);
     case ControlKind::Timer:
         break;
     }

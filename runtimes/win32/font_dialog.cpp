@@ -61,13 +61,13 @@ void AnswerNextFontDialog(std::function<void(HWND dialog)> answer)
     nextAnswer = std::move(answer);
 }
 
-void FontDialogControl::close()
+void Win32FontDialog::close()
 {
     if (m_shown)
         SendMessageW(m_shown, WM_COMMAND, IDCANCEL, 0);
 }
 
-std::optional<LabelLook> FontDialogControl::show(const LabelLook& start)
+std::optional<LabelLook> Win32FontDialog::show(const LabelLook& start)
 {
     // The chooser measures sizes on the screen; looks keep them at 96 DPI.
     const UINT dpi = DpiOf(nullptr);

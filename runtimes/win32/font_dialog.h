@@ -10,9 +10,9 @@
 #include <optional>
 #include <windows.h>
 
-class FontDialogControl : public Win32Control {
+class Win32FontDialog : public Win32Control {
 public:
-    FontDialogControl(Win32Window& window, const ControlSpec& row) : Win32Control(window, row) {}
+    Win32FontDialog(Win32Window& window, const ControlSpec& row) : Win32Control(window, row) {}
 
     // Shows the dialog modal over its window, offering this look first, and waits: the look the user
     // confirmed, or nothing.

@@ -22,9 +22,10 @@ std::int32_t heldKeys(WPARAM buttons)
 
 // Static text drawn by the run time itself: the window's captions in the window's font straight onto
 // the window, and a styled label (the display line) in its own font and colour, centred both ways.
-class Label : public Win32Control {
+class Win32Label : public Win32Control {
 public:
-    Label(Win32Window& window, const ControlSpec& row) : Win32Control(window, row), m_pressed(row.onMouse)
+    Win32Label(Win32Window& window, const ControlSpec& row)
+        : Win32Control(window, row), m_pressed(row.onMouse)
     {
         static const bool registered = [] {
             WNDCLASSEXW info{};
@@ -69,7 +70,7 @@ public:
 private:
     static LRESULT CALLBACK procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        auto* label = static_cast<Label*>(Of(handle));
+        auto* label = static_cast<Win32Label*>(Of(handle));
         if (!label)
             return DefWindowProcW(handle, message, wParam, lParam);
         switch (message) {
@@ -172,5 +173,5 @@ private:
 
 std::unique_ptr<Win32Control> BuildLabel(Win32Window& window, const ControlSpec& row)
 {
-    return std::make_unique<Label>(window, row);
+    return std::make_unique<Win32Label>(window, row);
 }

@@ -5,7 +5,7 @@
 
 #include "program/seam/window_layout.h"
 #include "runtimes/core/core_control.h"
-#include "runtimes/win32/window_builder.h"
+#include "runtimes/win32/win32_window.h"
 
 #include <string>
 #include <windows.h>

@@ -3,7 +3,7 @@
 #include "runtimes/win32/controls.h"
 #include "runtimes/win32/font_dialog.h"
 #include "runtimes/win32/win32_timer_wake_up.h"
-#include "runtimes/win32/window_builder.h"
+#include "runtimes/win32/win32_window.h"
 
 Win32WindowRuntime::Win32WindowRuntime(WindowLayouts layouts) : RuntimeCore(layouts) {}
 
@@ -71,7 +71,7 @@ std::optional<LabelLook> Win32WindowRuntime::runFontDialog(Window window, CoreCo
             disabled[IndexOf(other)] = otherHandle;
             EnableWindow(otherHandle, FALSE);
         }
-    std::optional<LabelLook> result = builtControlAs<FontDialogControl>(dialog).show(start);
+    std::optional<LabelLook> result = builtControlAs<Win32FontDialog>(dialog).show(start);
     for (HWND other : disabled)
         if (other && IsWindow(other))
             EnableWindow(other, TRUE);

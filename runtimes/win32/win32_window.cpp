@@ -1,4 +1,4 @@
-#include "runtimes/win32/window_builder.h"
+#include "runtimes/win32/win32_window.h"
 
 #include "runtimes/core/placement/window_stacking.h"
 #include "runtimes/win32/dpi.h"

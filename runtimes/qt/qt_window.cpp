@@ -1,4 +1,4 @@
-#include "runtimes/qt/window_builder.h"
+#include "runtimes/qt/qt_window.h"
 
 #include "runtimes/qt/program_text.h"
 #include "runtimes/qt/runtime_widgets.h"
