@@ -13,8 +13,8 @@ import re
 import sys
 import tempfile
 
-from drive_page import FULL, LINE, PRELUDE, Page, no_page_error, step
-from engines import ENGINES, StepFailed, engine, wait_for
+from drive_page import FULL, LINE, PRELUDE, Page, drive, no_page_error, step
+from engines import StepFailed, engine, wait_for
 
 # Before the page's own prelude: the browser's Document Picture-in-Picture kept, and counted. The
 # window it opens gets a stand-in for the screen wake lock, as the tab does, counted apart; or, for
@@ -321,19 +321,5 @@ def run(engine_name, page_file):
                 no_page_error(page)
 
 
-def main():
-    engine_name, page_file = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
-    if engine_name not in ENGINES:
-        print(f'usage: drive_in_front.py {"|".join(ENGINES)} countdown.html', file=sys.stderr)
-        return 2
-    try:
-        run(engine_name, page_file)
-    except StepFailed as failure:
-        print(f'FAILED ({engine_name}): {failure}', flush=True)
-        return 1
-    print(f'PASSED ({engine_name})')
-    return 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(drive(run))

@@ -665,13 +665,14 @@ def run(engine_name, page_file):
             no_page_error(page)
 
 
-def main():
-    engine_name, page_file = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
-    if engine_name not in ENGINES:
-        print(f'usage: drive_page.py {"|".join(ENGINES)} countdown.html', file=sys.stderr)
+def drive(run, argument='countdown.html'):
+    """A driver's command line, ENGINE and a path: runs run(engine, path) and says how it ended."""
+    if len(sys.argv) != 3 or sys.argv[1] not in ENGINES:
+        print(f'usage: {pathlib.Path(sys.argv[0]).name} {"|".join(ENGINES)} {argument}', file=sys.stderr)
         return 2
+    engine_name, path = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
     try:
-        run(engine_name, page_file)
+        run(engine_name, path)
     except StepFailed as failure:
         print(f'FAILED ({engine_name}): {failure}', flush=True)
         return 1
@@ -680,4 +681,4 @@ def main():
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(drive(run))

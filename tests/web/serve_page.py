@@ -22,8 +22,8 @@ import sys
 import tempfile
 import threading
 
-from engines import ENGINES, StepFailed, engine, wait_for
-from drive_page import Page, step
+from engines import StepFailed, engine, wait_for
+from drive_page import Page, drive, step
 
 MAKE_WORKER = pathlib.Path(__file__).resolve().parents[2] / 'runtimes' / 'web' / 'make_worker.py'
 # The files the worker keeps, by the names the page asks for them.
@@ -355,19 +355,5 @@ def run(engine_name, served):
             counts(page, 'with the server stopped')
 
 
-def main():
-    engine_name, served = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
-    if engine_name not in ENGINES:
-        print(f'usage: serve_page.py {"|".join(ENGINES)} SERVED_FOLDER', file=sys.stderr)
-        return 2
-    try:
-        run(engine_name, served)
-    except StepFailed as failure:
-        print(f'FAILED ({engine_name}): {failure}', flush=True)
-        return 1
-    print(f'PASSED ({engine_name})')
-    return 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(drive(run, 'SERVED_FOLDER'))
