@@ -4,6 +4,7 @@
 
 #include "program/seam/number_text.h"
 
+#include <cstdint>
 #include <emscripten.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -32,7 +33,8 @@ TEST(PageNumberRule, TakesWhatTheProgramTakes)
         const char16_t c = static_cast<char16_t>(unit);
         for (const std::u16string& text : {std::u16string(1, c), u"1" + std::u16string(1, c) + u"2",
                                            u"－" + std::u16string(1, c), std::u16string(1, c) + u"３"}) {
-            ASSERT_EQ(pageTakes(text), programTakes(text)) << "U+" << std::hex << unit;
+            ASSERT_EQ(pageTakes(text), programTakes(text))
+                << "U+" << std::hex << static_cast<std::uint32_t>(unit);
         }
     }
 }
