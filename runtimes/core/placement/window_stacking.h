@@ -3,10 +3,11 @@
 // time. A small countdown of normal size sits in front of the lesson (a slide show full screen on the
 // one screen most rooms have) and takes nothing from it: it stays above every ordinary window, and
 // nothing it does by itself (opening beside the settings window, a refresh, zero, the end text) moves
-// the keyboard to it, so the presenter's clicker goes on turning the slides. Only the user's own click
-// on it gives it the keyboard, and the run time hands the keyboard back once the font dialog that click
-// opened has closed. Maximised, it is the room's whole picture and an ordinary window, which the
-// presenter can still bring another window in front of. Every other window is ordinary.
+// the keyboard to it, so the presenter's clicker goes on turning the slides. A click on its line opens
+// the font dialog, which has the keyboard while it is open; once it closes, the run time hands the
+// keyboard back where the system lets a program do so. Maximised, it is the room's whole picture and an
+// ordinary window, which the presenter can still bring another window in front of. Every other window
+// is ordinary.
 
 #include "program/seam/window_layout.h"
 
