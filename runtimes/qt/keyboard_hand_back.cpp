@@ -1,5 +1,7 @@
 #include "runtimes/qt/keyboard_hand_back.h"
 
+#include "runtimes/qt/native_desktop.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -23,9 +25,7 @@ template <typename Reply> Owned<Reply> owned(Reply* reply)
 
 xcb_connection_t* xConnection()
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    auto* x11 = X11Application();
     return x11 ? x11->connection() : nullptr;
 }
 

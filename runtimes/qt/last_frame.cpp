@@ -1,7 +1,8 @@
 #include "runtimes/qt/last_frame.h"
 
+#include "runtimes/qt/native_desktop.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -74,8 +75,7 @@ void AfterLastFrame(QWidget* window, std::function<void()> then)
 {
     QWindow* shown = window ? window->windowHandle() : nullptr;
     // A window not shown has no frame to wait for.
-    if (!shown || !window->isVisible() ||
-        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!shown || !window->isVisible() || !OnWayland()) {
         then();
         return;
     }

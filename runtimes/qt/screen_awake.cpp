@@ -1,5 +1,7 @@
 #include "runtimes/qt/screen_awake.h"
 
+#include "runtimes/qt/native_desktop.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -31,9 +33,7 @@ bool sessionBusAnnounced()
 
 void* xDisplay()
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    auto* x11 = X11Application();
     return x11 ? x11->display() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "runtimes/qt/idle_pointer.h"
 #include "runtimes/qt/keep_in_front.h"
 #include "runtimes/qt/keyboard_hand_back.h"
+#include "runtimes/qt/native_desktop.h"
 #include "runtimes/qt/screen_awake.h"
 #include "runtimes/qt/screen_placement.h"
 
@@ -40,8 +41,7 @@ void PresentBeforeShown(QWidget& window, const WindowLayout& layout)
 {
     const Presentation& presentation = layout.presentation;
     // A Wayland client has no way to ask to stay above others; the compositor stacks it as it likes.
-    if (presentation.staysInFrontOfLesson &&
-        !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+    if (presentation.staysInFrontOfLesson && !OnWayland())
         new KeepInFront(window, presentation);
 }
 
