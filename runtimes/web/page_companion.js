@@ -74,15 +74,9 @@ Module['pageCompanion'] = (function () {
   }
 
   function build(doc, left) {
-    doc.documentElement.lang = document.documentElement.lang;
     doc.documentElement.className = 'companion';
     doc.title = left.map(function (other) { return other.getAttribute('aria-label'); }).join(' · ');
-    document.querySelectorAll('head style, head link[rel="stylesheet"]').forEach(function (sheet) {
-      doc.head.appendChild(doc.importNode(sheet, true));
-    });
-    var own = doc.createElement('style');
-    own.textContent = companionStyle;
-    doc.head.appendChild(own);
+    Module['pageWindows'].dressAsPage(doc, companionStyle);
     doc.body.appendChild(doc.createElement('main'));
   }
 
@@ -103,7 +97,7 @@ Module['pageCompanion'] = (function () {
     was.popup.removeEventListener('pagehide', bringBack);
     var focused = was.doc.activeElement;
     was.moved.forEach(function (m) {
-      m.parent.insertBefore(m.panel, m.next && m.next.parentNode === m.parent ? m.next : null);
+      Module['pageWindows'].putBack(m.panel, m.parent, m.next);
     });
     if (focused && was.moved.some(function (m) { return m.panel.contains(focused); }))
       focused.focus();

@@ -14,26 +14,6 @@ Module['pagePictureInPicture'] = (function () {
     '.panel.in-front .title-bar { display: none; }' +
     '.panel.in-front .client { width: 100vw !important; height: 100vh !important; resize: none; }';
 
-  function pageStyle(into) {
-    Array.prototype.forEach.call(document.styleSheets, function (sheet) {
-      var style = into.createElement('style');
-      try {
-        style.textContent = Array.prototype.map.call(sheet.cssRules, function (rule) { return rule.cssText; }).join('\n');
-      } catch (unreadable) {
-        // A style sheet from elsewhere, whose rules the page may not read: the window loads it itself.
-        if (!sheet.href)
-          return;
-        style = into.createElement('link');
-        style.rel = 'stylesheet';
-        style.href = sheet.href;
-      }
-      into.head.appendChild(style);
-    });
-    var own = into.createElement('style');
-    own.textContent = inFrontStyle;
-    into.head.appendChild(own);
-  }
-
   // The screen kept awake while the window is shown: the window's own lock, which holds while the
   // window is shown even when the tab is hidden behind the slide show.
   function keepAwake(front) {
@@ -75,7 +55,7 @@ Module['pagePictureInPicture'] = (function () {
     function comeBack() {
       panel.classList.remove('in-front');
       panel.style.visibility = '';
-      home.insertBefore(panel, next && next.parentNode === home ? next : null);
+      Module['pageWindows'].putBack(panel, home, next);
     }
     function resized() {
       Module['pageEvents'].post(resizedId);
@@ -113,9 +93,8 @@ Module['pagePictureInPicture'] = (function () {
       }
       front = opened;
       var into = opened.document;
-      into.documentElement.lang = document.documentElement.lang;
       into.title = panel.getAttribute('aria-label') || document.title;
-      pageStyle(into);
+      Module['pageWindows'].dressAsPage(into, inFrontStyle);
       into.body.appendChild(panel);
       panel.classList.add('in-front');
       panel.style.visibility = '';

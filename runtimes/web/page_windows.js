@@ -1,6 +1,7 @@
 // The windows on the page: a panel's title bar that moves it, the place where a window opens, its
-// captions fitted once it is laid out, its client area's size reported as it changes, and the text
-// encoder's map prepared once the first window is on screen.
+// captions fitted once it is laid out, its client area's size reported as it changes, the text
+// encoder's map prepared once the first window is on screen, and a window of the browser's own that
+// panels move into, dressed as the page and left for the page again.
 Module['pageWindows'] = (function () {
   // The encoder's map takes a tenth of a second to build. Asked for once the first window is shown, it
   // is built after the window's first frame, while the page is idle, and the first tick that reads a
@@ -114,8 +115,28 @@ Module['pageWindows'] = (function () {
     return observer;
   }
 
+  // Another window's document made to look like the page: the page's language and style sheets, then
+  // the rules of that window's own.
+  function dressAsPage(into, ownStyle) {
+    into.documentElement.lang = document.documentElement.lang;
+    document.querySelectorAll('head style, head link[rel="stylesheet"]').forEach(function (sheet) {
+      into.head.appendChild(into.importNode(sheet, true));
+    });
+    var own = into.createElement('style');
+    own.textContent = ownStyle;
+    into.head.appendChild(own);
+  }
+
+  // A panel that went into another window, back where it stood in the page: before the element that
+  // followed it, if that is still there.
+  function putBack(panel, parent, next) {
+    parent.insertBefore(panel, next && next.parentNode === parent ? next : null);
+  }
+
   return {
     raise: raise,
+    dressAsPage: dressAsPage,
+    putBack: putBack,
     makeMovable: makeMovable,
     placeBeside: placeBeside,
     fitCaptions: fitCaptions,
