@@ -22,7 +22,14 @@ def wait_for(seconds, what, probe, interval=0.1):
 
 
 def run(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=False).stdout
+    return subprocess.run([str(part) for part in command], capture_output=True, text=True, check=False).stdout
+
+
+def x_windows(process):
+    """The X windows that the process shows, as xdotool lists them; fails once the process has ended."""
+    if process.poll() is not None:
+        raise StepFailed(f"{process.args[0]} ended with exit code {process.returncode}")
+    return [int(w) for w in run('xdotool', 'search', '--onlyvisible', '--pid', process.pid).split()]
 
 
 def end(process):

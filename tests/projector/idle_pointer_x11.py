@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
-from driving import StepFailed, end, run, settings_points, wait_for
+from driving import StepFailed, end, run, settings_points, wait_for, x_windows
 
 
 class CursorImage(ctypes.Structure):
@@ -56,9 +56,7 @@ def main():
 
 def drive(program, points):
     def windows():
-        if program.poll() is not None:
-            raise StepFailed(f"the program ended with exit code {program.returncode}")
-        return run('xdotool', 'search', '--onlyvisible', '--pid', str(program.pid)).split()
+        return x_windows(program)
 
     settings = wait_for(40, "the settings window did not appear", windows)[0]
 

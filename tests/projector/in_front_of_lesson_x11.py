@@ -24,16 +24,10 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
-from driving import StepFailed, end, run, settings_points, wait_for
+from driving import StepFailed, end, run, settings_points, wait_for, x_windows
 
 LESSON_COLOUR = (255, 0, 255)
 started = []
-
-
-def windows(process):
-    if process.poll() is not None:
-        raise StepFailed(f"{process.args[0]} ended with exit code {process.returncode}")
-    return [int(w) for w in run('xdotool', 'search', '--onlyvisible', '--pid', str(process.pid)).split()]
 
 
 def wm_state(window):
@@ -111,7 +105,7 @@ class Lesson:
         started.append(self.process)
         self.pages = 0
         threading.Thread(target=self.read, daemon=True).start()
-        self.window = wait_for(40, "the lesson's window did not appear", lambda: windows(self.process))[0]
+        self.window = wait_for(40, "the lesson's window did not appear", lambda: x_windows(self.process))[0]
 
     def read(self):
         for line in self.process.stdout:
@@ -139,7 +133,7 @@ class Program:
         started.append(self.process)
         self.points = points
         # A sanitizer build on a busy machine can take many seconds to show its first window.
-        self.settings = wait_for(40, "the settings window did not appear", lambda: windows(self.process)[:1])[0]
+        self.settings = wait_for(40, "the settings window did not appear", lambda: x_windows(self.process)[:1])[0]
         run('xdotool', 'windowactivate', '--sync', str(self.settings))
         wait_for(20, "the settings window did not take the keyboard", lambda: active_window() == self.settings)
 
@@ -154,10 +148,16 @@ class Program:
     def press_start(self):
         self.click('按钮1')
         return wait_for(30, "no countdown window after pressing 设置",
-                        lambda: [w for w in windows(self.process) if w != self.settings])[0]
+                        lambda: [w for w in x_windows(self.process) if w != self.settings])[0]
 
     def end(self):
         end(self.process)
+
+
+def counting(countdown):
+    """Waits until the countdown window's line has changed once, a refresh after it opened."""
+    first = Screen().area(*client_area(countdown))
+    wait_for(20, "the countdown window's line did not change", lambda: Screen().area(*client_area(countdown)) != first)
 
 
 def in_front_of_the_lesson(program_binary, points, lesson_binary):
@@ -168,8 +168,7 @@ def in_front_of_the_lesson(program_binary, points, lesson_binary):
     countdown = program.press_start()
     wait_for(20, "the countdown window does not ask to be kept above (_NET_WM_STATE_ABOVE)",
              lambda: '_NET_WM_STATE_ABOVE' in wm_state(countdown))
-    first = Screen().area(*client_area(countdown))
-    wait_for(20, "the countdown window's line did not change", lambda: Screen().area(*client_area(countdown)) != first)
+    counting(countdown)
     if active_window() != program.settings:
         raise StepFailed(f"opening the countdown window moved the keyboard from the settings window to "
                          f"{active_window()}")
@@ -207,11 +206,11 @@ def in_front_of_the_lesson(program_binary, points, lesson_binary):
     # A click on the line opens the font dialog in front of the countdown window, not behind it.
     run('xdotool', 'mousemove', '--window', str(countdown), '100', '100', 'click', '1')
     dialog = wait_for(30, "a click on the line did not open the font dialog",
-                      lambda: [w for w in windows(program.process) if w not in (program.settings, countdown)])[0]
+                      lambda: [w for w in x_windows(program.process) if w not in (program.settings, countdown)])[0]
     wait_for(20, "the font dialog opened behind the countdown window",
              lambda: stacking().index(dialog) > stacking().index(countdown) if dialog in stacking() else False)
     run('xdotool', 'key', '--window', str(dialog), 'Escape')
-    wait_for(20, "Esc did not close the font dialog", lambda: dialog not in windows(program.process))
+    wait_for(20, "Esc did not close the font dialog", lambda: dialog not in x_windows(program.process))
     # Once it has closed, the keyboard is the lesson's again, as it was before the click: the clicker's
     # Page Down, sent to whichever window has the keyboard, turns its slides, and the countdown window
     # is still in front of it.
@@ -235,7 +234,7 @@ def in_front_of_the_lesson(program_binary, points, lesson_binary):
     run('wmctrl', '-i', '-r', hex(countdown), '-b', 'remove,maximized_vert,maximized_horz')
     wait_for(20, "the countdown window, restored, does not ask to be kept above again",
              lambda: '_NET_WM_STATE_ABOVE' in wm_state(countdown))
-    if countdown not in windows(program.process):
+    if countdown not in x_windows(program.process):
         raise StepFailed("the countdown window was built anew along the way")
     program.end()
     end(lesson.process)
@@ -250,8 +249,7 @@ def maximised_is_ordinary(program_binary, points):
     countdown = program.press_start()
     wait_for(20, "the countdown window did not open maximised",
              lambda: '_NET_WM_STATE_MAXIMIZED_VERT' in wm_state(countdown))
-    first = Screen().area(*client_area(countdown))
-    wait_for(20, "the countdown window's line did not change", lambda: Screen().area(*client_area(countdown)) != first)
+    counting(countdown)
     if '_NET_WM_STATE_ABOVE' in wm_state(countdown):
         raise StepFailed("the countdown window opened maximised (全屏倒计时) asks to be kept above")
     # As any window that the user's press opens, it has the keyboard, not the settings window behind it.

@@ -20,7 +20,7 @@ import time
 import dbus
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
 from driving import StepFailed as Failure
-from driving import end, run, settings_points, wait_for
+from driving import end, run, settings_points, wait_for, x_windows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PORTAL = ('org.freedesktop.portal.Desktop', '/org/freedesktop/portal/desktop', 'portal_inhibit_mock.py')
@@ -57,9 +57,7 @@ class Program:
         self.settings = wait_for(40, "the settings window did not appear", lambda: self.windows()[:1])[0]
 
     def windows(self):
-        if self.process.poll() is not None:
-            raise Failure(f"the program ended with exit code {self.process.returncode}")
-        return [int(w) for w in run('xdotool', 'search', '--onlyvisible', '--pid', str(self.process.pid)).split()]
+        return x_windows(self.process)
 
     def countdown(self):
         others = [w for w in self.windows() if w != self.settings]

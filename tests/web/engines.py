@@ -332,6 +332,12 @@ class Firefox:
         return None  # puppeteer's accessibility snapshot does not work over WebDriver BiDi
 
 
+# How the suite starts Chromium, headless or with windows of its own: no sandbox or GPU in a container, no
+# first-run page, no traffic of its own, the page's language.
+CHROMIUM_ARGUMENTS = ('--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                      '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage', '--lang=zh-CN')
+
+
 @contextlib.contextmanager
 def _chromium(width, height, screens=None):
     from selenium import webdriver
@@ -339,10 +345,8 @@ def _chromium(width, height, screens=None):
     profile = tempfile.mkdtemp(prefix='countdown-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
-    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--disable-dev-shm-usage', '--lang=zh-CN', f'--window-size={width},{height}',
-                     f'--user-data-dir={profile}'):
+    for argument in ('--headless=new',) + CHROMIUM_ARGUMENTS + (f'--window-size={width},{height}',
+                                                                 f'--user-data-dir={profile}'):
         options.add_argument(argument)
     if screens:
         options.add_argument(f'--screen-info={screens}')
@@ -391,11 +395,23 @@ def _start_webkit_driver(webdriver, options):
 
 
 @contextlib.contextmanager
+def on_display(display):
+    """The X display that the browsers started meanwhile open their windows on; the one before, after."""
+    saved = os.environ.get('DISPLAY')
+    os.environ['DISPLAY'] = display
+    try:
+        yield
+    finally:
+        if saved is None:
+            os.environ.pop('DISPLAY', None)
+        else:
+            os.environ['DISPLAY'] = saved
+
+
+@contextlib.contextmanager
 def _webkit(width, height):
     from selenium import webdriver
-    with x_server(width, height) as display:
-        saved = os.environ.get('DISPLAY')
-        os.environ['DISPLAY'] = display
+    with x_server(width, height) as display, on_display(display):
         os.environ.pop('WAYLAND_DISPLAY', None)
         options = webdriver.WebKitGTKOptions()
         options.binary_location = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
@@ -409,10 +425,6 @@ def _webkit(width, height):
         finally:
             if driver is not None:
                 driver.quit()
-            if saved is None:
-                os.environ.pop('DISPLAY', None)
-            else:
-                os.environ['DISPLAY'] = saved
 
 
 @contextlib.contextmanager

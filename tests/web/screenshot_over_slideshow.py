@@ -15,7 +15,7 @@ import tempfile
 import time
 
 from drive_page import PRELUDE, Page
-from engines import Chromium, wait_for, x_server
+from engines import CHROMIUM_ARGUMENTS, Chromium, on_display, wait_for, x_server
 
 WIDTH, HEIGHT = 1366, 768
 SLIDE = """<!DOCTYPE html><html lang="zh-CN" translate="no"><meta charset="utf-8"><meta name="google" content="notranslate"><title>第三课</title>
@@ -30,7 +30,8 @@ def main():
     page_file, output = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2]).resolve()
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
-    with tempfile.TemporaryDirectory() as folder, x_server(WIDTH - 200, HEIGHT - 200) as display:
+    with tempfile.TemporaryDirectory() as folder, x_server(WIDTH - 200, HEIGHT - 200) as display, \
+            on_display(display):
         folder = pathlib.Path(folder)
         copy = folder / 'countdown.html'
         copy.write_text(page_file.read_text(encoding='utf-8').replace(
@@ -39,14 +40,9 @@ def main():
         slide.write_text(SLIDE, encoding='utf-8')
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
-        for argument in ('--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                         '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
-                         '--lang=zh-CN', '--window-position=0,0',
-                         f'--user-data-dir={folder / "profile"}'):
+        for argument in CHROMIUM_ARGUMENTS + ('--window-position=0,0', f'--user-data-dir={folder / "profile"}'):
             options.add_argument(argument)
         options.add_experimental_option('excludeSwitches', ['enable-automation'])
-        saved = os.environ.get('DISPLAY')
-        os.environ['DISPLAY'] = display
         driver = slides = None
         try:
             driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
@@ -87,10 +83,6 @@ def main():
                 slides.wait(20)
             if driver is not None:
                 driver.quit()
-            if saved is None:
-                os.environ.pop('DISPLAY', None)
-            else:
-                os.environ['DISPLAY'] = saved
             for profile in ('profile', 'slides'):
                 shutil.rmtree(folder / profile, ignore_errors=True)
 

@@ -73,8 +73,13 @@ def put(source, target):
     os.utime(target, (later, later))
 
 
-def folder_url(httpd):
-    return f'http://127.0.0.1:{httpd.server_address[1]}/countdown/'
+@contextlib.contextmanager
+def serving(folder, root):
+    """A copy of `folder` put on a server of the test's own as root/countdown/: the server, and the
+    page's address there."""
+    shutil.copytree(folder, root / 'countdown')
+    with server(root) as httpd:
+        yield httpd, f'http://127.0.0.1:{httpd.server_address[1]}/countdown/'
 
 
 def open_page(browser, url):
@@ -180,9 +185,7 @@ def digests(folder):
 def served_offline(browser, served, work):
     """Installed from the server, then opened again with the server gone and the network off."""
     root = work / 'offline'
-    shutil.copytree(served, root / 'countdown')
-    with server(root) as httpd:
-        url = folder_url(httpd)
+    with serving(served, root) as (httpd, url):
         step(f'the served copy opens from {url}')
         network(browser, True)
         if browser.name == 'chromium':
@@ -278,9 +281,7 @@ def replaced_whole(browser, served, work):
     builds = {mark: build(served, work / 'builds' / mark, mark) for mark in ('A', 'B')}
     files = {mark: digests(folder) for mark, folder in builds.items()}
     root = work / 'update'
-    shutil.copytree(builds['A'], root / 'countdown')
-    with server(root) as httpd:
-        url = folder_url(httpd)
+    with serving(builds['A'], root) as (httpd, url):
         step(f'build A opens from {url}, kept by its worker')
         network(browser, True)
         open_page(browser, url)
@@ -336,10 +337,7 @@ def run(engine_name, served):
             served_offline(browser, served, work)
             replaced_whole(browser, served, work)
             return
-        root = work / 'root'
-        shutil.copytree(served, root / 'countdown')
-        with server(root) as httpd:
-            url = folder_url(httpd)
+        with serving(served, work / 'root') as (httpd, url):
             step(f'the served copy opens from {url}')
             open_page(browser, url)
             page = Page(browser)
